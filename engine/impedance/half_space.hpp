@@ -2,15 +2,10 @@
 // equivalent radii and shear modulus shared by every footing model.
 #pragma once
 
+#include "engine/model.hpp"
 #include "engine/numeric.hpp"
 
 namespace korval::engine {
-
-// Equivalent radii of a footing (length): r0 for horizontal and vertical translation, rx and
-// ry for rocking about x and about y, rt for torsion. All four equal the radius of a circle.
-struct EquivalentRadii {
-  Real r0, rx, ry, rt;
-};
 
 EquivalentRadii circular_radii(Real radius);
 

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/impedance/half_space.hpp"
 #include "engine/input/derived.hpp"
 #include "engine/input/read_context.hpp"
 #include "engine/report/echo.hpp"

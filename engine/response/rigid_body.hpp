@@ -3,15 +3,10 @@
 // and the dynamic stiffness. Fixed 6 x 6 matrices; nothing is allocated.
 #pragma once
 
+#include "engine/model.hpp"
 #include "engine/numeric.hpp"
 
 namespace korval::engine {
-
-// Mass data about axes through the centre of gravity: total mass M, mass moments of inertia
-// IX, IY, IZ and products of inertia IXY, IXZ, IYZ (the integrals of x y, x z, y z dm).
-struct MassProperties {
-  Real M, IX, IY, IZ, IXY, IXZ, IYZ;
-};
 
 // Stiffness constants (real parts) and damping constants (imaginary parts / omega) of the
 // impedance matrix at the centre of gravity, named as in the report.
