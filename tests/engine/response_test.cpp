@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -50,6 +51,41 @@ TEST(Response, VerticalLoadOnASymmetricFootingMovesItVerticallyOnly) {
       for (int j : {1, 2, 4, 5, 6}) EXPECT_EQ(row[j], 0.0) << geometry;
       EXPECT_NEAR(row[3], static_vertical, 0.005 * static_vertical) << geometry << " at " << row[0];
     }
+  }
+}
+
+// An engineer who takes the printed constants of a footing with a raised centre of gravity and
+// writes the coupled sliding-rocking equations with them, symmetric, finds the engine's response.
+TEST(Response, SlidingAndRockingFollowFromThePrintedConstants) {
+  testing::RunFolder folder;
+  const double mass = 50, iy = 40;
+  const auto out = folder.run(
+      "MATRIX\nGRAVITY=9.8\nFOUNDATION=HALF-SPACE\nCIRCULAR=2\nMASS\n50 40 40 60 0 0 0\nCONSTANTS\n0 0 1.5\n"
+      "SOIL\nCONSTANTS=0\nBELOW=100 19.6 0.25 0.05\nLOAD\nHARMONIC\nCONSTANTS\nNONQUADRATIC\n90 10 10\n"
+      "10 0 0\n0 5 0\n0 0 0\nRUN\n");  // 10 in X, a moment of 5 about Y
+  ASSERT_EQ(out.status, RunCompleted) << out.report;
+  // Every printed value of one constant, in frequency order.
+  auto printed = [&](const std::string& label) {
+    std::vector<double> values;
+    std::istringstream in(out.report);
+    for (std::string line; std::getline(in, line);)
+      if (line.find(label) != std::string::npos) values.push_back(std::stod(line.substr(32, 13)));
+    return values;
+  };
+  const auto kxx = printed("(KXX)"), kppy = printed("(KPPY)"), kyp = printed("(KYP)");
+  const auto cxx = printed("(CXX)"), cppy = printed("(CPPY)"), cyp = printed("(CYP)");
+  const auto rows = amplitude_records(out.plot);
+  ASSERT_EQ(rows.size(), 9u);
+  ASSERT_EQ(kxx.size(), 9u);
+  ASSERT_EQ(cyp.size(), 9u);
+  using Z = std::complex<double>;
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const double w = rows[k][0];
+    const Z a11(kxx[k] - w * w * mass, w * cxx[k]), a12(kyp[k], w * cyp[k]), a22(kppy[k] - w * w * iy, w * cppy[k]);
+    const Z det = a11 * a22 - a12 * a12;
+    const Z u = (10.0 * a22 - 5.0 * a12) / det, theta = (5.0 * a11 - 10.0 * a12) / det;
+    EXPECT_NEAR(rows[k][1], std::abs(u), 2e-4 * std::abs(u)) << "UOX at " << w;
+    EXPECT_NEAR(rows[k][5], std::abs(theta), 2e-4 * std::abs(theta)) << "EPOY at " << w;
   }
 }
 
