@@ -96,6 +96,13 @@ TEST_F(Korv3, ExitStatusIsTheEngineStatus) {
   std::ofstream(dir_ / "stop.kvd") << "TITLE=Not yet\nSTOP\n";
   EXPECT_EQ(run((dir_ / "bad.kvd").string()).status, 3);
   EXPECT_EQ(run((dir_ / "stop.kvd").string()).status, 2);
+  // A value that refuses the computation is an input error like any other.
+  std::ofstream(dir_ / "soft.kvd") << "GRAVITY=9.8\nFOUNDATION=HALF-SPACE\nCIRCULAR=2\nMASS\n50 40 40 60 0 0 0\n"
+                                      "CONSTANTS\n0 0 0\nSOIL\nCONSTANTS=0\nBELOW=0 19.6 0.25 0.05\nLOAD\nHARMONIC\n"
+                                      "CONSTANTS\nNONQUADRATIC\n20 10 10\n10 0 0\n0 0 0\n0 0 0\nRUN\n";
+  const Outcome soft = run((dir_ / "soft.kvd").string());
+  EXPECT_EQ(soft.status, 3);
+  EXPECT_NE(soft.output.find("input errors, see the report (status 3)"), std::string::npos) << soft.output;
   EXPECT_NE(slurp(dir_ / "bad.kvo").find("*** FATAL ERROR IN INPUT DATA ***"), std::string::npos);
 }
 

@@ -29,6 +29,11 @@ TEST(Run, StatusCodes) {
                                       complete.substr(complete.find("FOUNDATION"));
   const std::string fatal_then_stop = "FOUNDATION=SILO\r\nSTOP\r\n";
   const std::string stratum = example("rectangular-stratum.kvd");
+  auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string p = complete;
+    p.replace(p.find(from), from.size(), to);
+    return p;
+  };
   struct Case {
     const char* name;
     std::string project;
@@ -45,6 +50,12 @@ TEST(Run, StatusCodes) {
        "\n\n THE STRATUM OPTION IS NOT GOOD FOR THIS CASE\n CHECK YOUR E/R,E/H,R/H VALUES\n"},
       {"no load", without_load, InputFatal, " INSUFFICIENT INPUT DATA TO COMPLETE RUN"},
       {"no gravity", without_gravity, InputFatal, " GRAVITATIONAL CONSTANT NOT SET"},
+      // Inadmissible values refuse the computation: nothing is computed, so the run is not
+      // reported as completed.
+      {"zero gravity", replaced("GRAVITY=9.8", "GRAVITY=0"), InputFatal,
+       " *** INADMISSABLE VALUE FOR GRAVITATIONAL CONSTANT ( 0.000E+00) ***\n\n\n ***PROGRAM WILL NOT EXECUTE***\n"},
+      {"zero velocity below", replaced("BELOW=200", "BELOW=0"), InputFatal,
+       " ***INADMISSABLE VALUE FOR SHEAR WAVE VELOCITY OF HALF-SPACE ( 0.000E+00) ***"},
       {"pile group", example("pile-group.kvd"), RunStopped, " PILE AND MULTILAYER FOUNDATIONS ARE NOT ANALYSED"},
   };
   RunFolder folder;
