@@ -22,9 +22,10 @@ struct Outcome {
   std::string output;  // standard output and standard error together
 };
 
-Outcome run(const std::string& args) {
+// `shell` runs first in the same shell (limits for the runner).
+Outcome run(const std::string& args, const std::string& shell = "") {
   Outcome o;
-  const std::string command = kRunner + " " + args + " 2>&1";
+  const std::string command = shell + kRunner + " " + args + " 2>&1";
   std::FILE* p = popen(command.c_str(), "r");
   char buf[512];
   std::size_t n = 0;
@@ -118,6 +119,14 @@ TEST_F(Korv3, FilesThatCannotBeReadOrWritten) {
   const Outcome blocked = run(project.string());
   EXPECT_EQ(blocked.status, 1);
   EXPECT_NE(blocked.output.find("cannot write the report"), std::string::npos) << blocked.output;
+
+  // The disk fills up while the engine writes (a file-size limit of 4 KiB, the signal ignored so
+  // that the write fails instead): the report is incomplete, and the runner says so.
+  const fs::path full = copy_example("circular-halfspace.kvd", "full.kvd");
+  const Outcome cut = run(full.string(), "trap '' XFSZ; ulimit -f 8; ");
+  EXPECT_EQ(cut.status, 1) << cut.output;
+  EXPECT_NE(cut.output.find("could not be written completely"), std::string::npos) << cut.output;
+  EXPECT_NE(cut.output.find("korv3: " + full.string() + ": file error (status 1)"), std::string::npos) << cut.output;
 }
 
 TEST_F(Korv3, SeveralRunsAtOnce) {

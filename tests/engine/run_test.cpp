@@ -169,6 +169,30 @@ TEST(Run, FilesThatCannotBeOpened) {
   EXPECT_TRUE(contains(out.report, "cannot open the plot-data file 'no/such/folder/p.kvp'"));
 }
 
+// A report or plot-data file cut short by a full disk is a file error, whatever the input gave:
+// the caller would otherwise take it for complete. The other file is still written in full.
+TEST(Run, FilesThatCannotBeWrittenCompletely) {
+  RunFolder folder;
+  struct Case {
+    const char* name;
+    std::string project, report, plot;
+  } cases[] = {
+      {"report on a full disk", example("circular-halfspace.kvd"), "/dev/full", "project.kvp"},
+      {"plot data on a full disk", example("circular-halfspace.kvd"), "project.kvo", "/dev/full"},
+      {"stopped run, report on a full disk", "TITLE=Nothing yet\nSTOP\n", "/dev/full", "project.kvp"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(folder.dir() / "project.kvo");
+    std::filesystem::remove(folder.dir() / "project.kvp");
+    testing::write_file(folder.dir() / "project.kvd", c.project);
+    const auto out = folder.run_with_names("3.0.8\nproject.kvd\n" + c.report + "\n" + c.plot + "\n");
+    EXPECT_EQ(out.status, RunFileError) << c.name;
+    if (c.plot == "/dev/full") EXPECT_TRUE(contains(out.report, "FOOTING RESPONSE AMPLITUDES")) << c.name;
+    if (c.report == "/dev/full" && c.project.find("RUN") != std::string::npos)
+      EXPECT_EQ(out.plot.substr(0, 6), "    99") << c.name;
+  }
+}
+
 TEST(Run, ConsecutiveRunsAreIndependent) {
   RunFolder folder;
   const auto first = folder.run(example("circular-halfspace.kvd"));
