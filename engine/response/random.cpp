@@ -46,7 +46,7 @@ double integrate_samples(const Real* y, int stride, int n, double h, const doubl
   return sum;
 }
 
-// Davenport's expression sqrt(lambda) + 0.5772/sqrt(lambda), lambda = 2 ln(nu T), has its minimum
+// The expression sqrt(lambda) + 0.5772/sqrt(lambda), lambda = 2 ln(nu T), has its minimum
 // 2 sqrt(0.5772) at lambda = 0.5772 and grows without bound below it as nu T falls towards 1. A
 // shorter record cannot have a larger expected peak, so below the minimum the minimum holds.
 PeakFactor peak_factor(double nu, double duration) {

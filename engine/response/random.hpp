@@ -21,8 +21,8 @@ struct PeakFactor {
   bool short_record;  // the duration is too short for the expression: its minimum is taken
 };
 
-// Davenport's peak factor for mean frequency nu (Hz) over duration t (s); 0 when nu is 0 (no
-// response).
+// The peak factor of a stationary response with mean frequency nu (Hz) over duration t (s):
+// its expected largest peak in standard deviations; 0 when nu is 0 (no response).
 PeakFactor peak_factor(double nu, double duration);
 
 // The peak-factor table and the two response spectra.
