@@ -126,6 +126,11 @@ int main(int argc, char** argv) {
     if (!copy_file(work.path / "project.kvo", report, "report")) return kFailure;
     if (!copy_file(work.path / "project.kvp", plot, "plot-data file")) return kFailure;
   }
+  if (status == 1)
+    std::fprintf(stderr,
+                 "korv3: %s: file error (status 1): the engine could not read or completely write one of "
+                 "its files\n",
+                 argv[1]);
   if (status == 1 || status == 4) return status;
   std::printf("%s: %s (status %d); report %s\n", argv[1], outcome(status), status, report.c_str());
   return status;

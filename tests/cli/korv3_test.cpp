@@ -22,9 +22,10 @@ struct Outcome {
   std::string output;  // standard output and standard error together
 };
 
-Outcome run(const std::string& args) {
+// `shell` runs first in the same shell (limits for the runner).
+Outcome run(const std::string& args, const std::string& shell = "") {
   Outcome o;
-  const std::string command = kRunner + " " + args + " 2>&1";
+  const std::string command = shell + kRunner + " " + args + " 2>&1";
   std::FILE* p = popen(command.c_str(), "r");
   char buf[512];
   std::size_t n = 0;
@@ -96,6 +97,13 @@ TEST_F(Korv3, ExitStatusIsTheEngineStatus) {
   std::ofstream(dir_ / "stop.kvd") << "TITLE=Not yet\nSTOP\n";
   EXPECT_EQ(run((dir_ / "bad.kvd").string()).status, 3);
   EXPECT_EQ(run((dir_ / "stop.kvd").string()).status, 2);
+  // A value that refuses the computation is an input error like any other.
+  std::ofstream(dir_ / "soft.kvd") << "GRAVITY=9.8\nFOUNDATION=HALF-SPACE\nCIRCULAR=2\nMASS\n50 40 40 60 0 0 0\n"
+                                      "CONSTANTS\n0 0 0\nSOIL\nCONSTANTS=0\nBELOW=0 19.6 0.25 0.05\nLOAD\nHARMONIC\n"
+                                      "CONSTANTS\nNONQUADRATIC\n20 10 10\n10 0 0\n0 0 0\n0 0 0\nRUN\n";
+  const Outcome soft = run((dir_ / "soft.kvd").string());
+  EXPECT_EQ(soft.status, 3);
+  EXPECT_NE(soft.output.find("input errors, see the report (status 3)"), std::string::npos) << soft.output;
   EXPECT_NE(slurp(dir_ / "bad.kvo").find("*** FATAL ERROR IN INPUT DATA ***"), std::string::npos);
 }
 
@@ -111,6 +119,14 @@ TEST_F(Korv3, FilesThatCannotBeReadOrWritten) {
   const Outcome blocked = run(project.string());
   EXPECT_EQ(blocked.status, 1);
   EXPECT_NE(blocked.output.find("cannot write the report"), std::string::npos) << blocked.output;
+
+  // The disk fills up while the engine writes (a file-size limit of 4 KiB, the signal ignored so
+  // that the write fails instead): the report is incomplete, and the runner says so.
+  const fs::path full = copy_example("circular-halfspace.kvd", "full.kvd");
+  const Outcome cut = run(full.string(), "trap '' XFSZ; ulimit -f 8; ");
+  EXPECT_EQ(cut.status, 1) << cut.output;
+  EXPECT_NE(cut.output.find("could not be written completely"), std::string::npos) << cut.output;
+  EXPECT_NE(cut.output.find("korv3: " + full.string() + ": file error (status 1)"), std::string::npos) << cut.output;
 }
 
 TEST_F(Korv3, SeveralRunsAtOnce) {
