@@ -74,6 +74,14 @@ class Reader {
     else if (contains(label_text, "lb") || contains(label_text, "ft")) out_.units = UnitSystem::English;
   }
 
+  // The unit line of a response table, whose first label is the length unit.
+  void note_length_unit(const std::string& line) {
+    const auto t = tokens(line);
+    if (out_.units != UnitSystem::Unknown || t.empty()) return;
+    if (t.front() == "m") out_.units = UnitSystem::SI;
+    if (t.front() == "ft") out_.units = UnitSystem::English;
+  }
+
   // The first line after `i` that is not empty; lines_.size() when there is none.
   std::size_t next_filled(std::size_t i) const {
     while (++i < lines_.size() && trimmed(lines_[i]).empty()) {
@@ -118,7 +126,7 @@ class Reader {
     out_.load = contains(lines_[j], "FREQ.") ? LoadKind::Harmonic : LoadKind::Transient;
     const std::size_t columns = out_.load == LoadKind::Harmonic ? 8 : 7;
     while (j < lines_.size() && !contains(lines_[j], "(UOZ)")) ++j;
-    if (j + 1 < lines_.size()) note_units(lines_[j + 1]);
+    if (j + 1 < lines_.size()) note_length_unit(lines_[j + 1]);
     while (j < lines_.size() && !contains(lines_[j], "------")) ++j;
     for (j = next_filled(j); j < lines_.size(); ++j) {
       const auto t = tokens(lines_[j]);

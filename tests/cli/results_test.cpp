@@ -95,6 +95,24 @@ TEST_F(Korv3, SummaryAndTableOfFixtures) {
   }
 }
 
+// The unit system comes from the report's labels: the gravity echo, the constants, or the unit
+// line of the response table; a random run with neither echo nor constants prints none.
+TEST_F(Korv3, UnitsWithoutTheEcho) {
+  const struct {
+    const char* fixture;
+    const char* header;
+  } cases[] = {
+      {"transient-nine-samples.kvd", "time (s),UOX (m),UOY (m),UOZ (m),EPOX (rad),EPOY (rad),EPOZ (rad)\n"},
+      {"halfspace-two-frequencies.kvd", "frequency (Hz),frequency (rad/s),KXX (kN/m),"},
+      {"random-cross-spectra.kvd", "frequency (rad/s),spectral density UOX (length**2/(rad/s)),"},
+  };
+  for (const auto& c : cases) {
+    write(c.fixture, "NOECHO\n" + slurp(fs::path(KORVAL_SOURCE_DIR) / "tests/engine/fixtures" / c.fixture));
+    const Outcome o = shell(kRunner + " --table - " + at(c.fixture) + " 2>/dev/null");
+    EXPECT_EQ(o.output.substr(0, std::string(c.header).size()), c.header) << c.fixture << "\n" << o.output;
+  }
+}
+
 // The report's messages follow the status line on standard error: all of them up to a screenful,
 // then how many more; a title that reads like a message is not one.
 TEST_F(Korv3, MessagesRepeated) {
