@@ -170,9 +170,11 @@ int analyse(const std::string& project, const std::string& table, bool detailed)
     std::fprintf(stderr, "korv3: %s\n", run.failure.c_str());
     return run.status;
   }
+  // A run that failed may have written no report; one left from an earlier run is not this run's.
   const fs::path report = korval::result_file(fs::absolute(project), ".kvo");
-  std::ifstream in(report, std::ios::binary);
-  if (!in) {
+  std::ifstream in;
+  if (run.status == 0 || run.status == 2 || run.status == 3) in.open(report, std::ios::binary);
+  if (!in.is_open()) {
     std::fprintf(info, "%s: %s (status %d)\n", project.c_str(), outcome(run.status), run.status);
     return run.status;
   }
@@ -182,8 +184,13 @@ int analyse(const std::string& project, const std::string& table, bool detailed)
   if (detailed && run.status == 0) korval::cli::print_summary(results, info);
   std::fflush(info);
   korval::cli::print_messages(results, stderr);
-  if (table.empty() || results.load == korval::cli::LoadKind::None) return run.status;
-  return write_table_file(results, table_name(table, project)) ? run.status : worst(run.status, kFailure);
+  if (table.empty()) return run.status;
+  const std::string name = table_name(table, project);
+  if (results.load == korval::cli::LoadKind::None) {
+    std::fprintf(stderr, "korv3: no table '%s': the report lists no results\n", name.c_str());
+    return run.status;
+  }
+  return write_table_file(results, name) ? run.status : worst(run.status, kFailure);
 }
 
 // A project analysed in a child process, its output held until the projects before it are shown.
@@ -239,6 +246,11 @@ int analyse_all(const Options& o) {
       int raw = 0;
       const pid_t pid = wait(&raw);
       if (pid < 0 && errno == EINTR) continue;
+      if (pid < 0) {  // no child left to wait for: whatever still counts as running is lost
+        for (Job& j : all)
+          if (j.pid > 0 && j.status < 0) j.status = kInternalFailure;
+        running = 0;
+      }
       for (Job& j : all)
         if (j.pid == pid && j.status < 0) {
           j.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : kInternalFailure;
