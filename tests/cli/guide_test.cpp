@@ -1,5 +1,7 @@
 // The engineers' guide to the project-file language runs as written: every complete project in
 // it is analysed, and its parametric-study form with GNU parallel works on this machine.
+#include <algorithm>
+#include <cmath>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -70,6 +72,52 @@ TEST_F(Korv3, GuideProjectsRun) {
   // One project for each foundation kind and each load type.
   EXPECT_EQ(kinds, (std::set<std::string>{"HALF-SPACE", "MULTILAYER", "PILE", "STRATUM"}));
   EXPECT_EQ(loads, (std::set<std::string>{"NONQUADRATIC", "QUADRATIC", "RANDOM", "TRANSIENT"}));
+}
+
+std::vector<std::string> csv_cells(const std::string& line) {
+  std::vector<std::string> cells;
+  std::istringstream in(line);
+  for (std::string c; std::getline(in, c, ',');) cells.push_back(c);
+  return cells;
+}
+
+// The guide's first project against the rigid disc on an elastic half-space, through the CSV
+// table: at the lowest frequency the stiffnesses approach the static ones, 8GR/(2 - nu)
+// horizontally and 4GR/(1 - nu) vertically; and the vertical motion, uncoupled with the centre of
+// gravity over the footing's centre, is that of one mass on the printed spring and dashpot at every
+// frequency, Fz/|KWW - w^2 M + i w CWW|. This also shows that the table's columns and rows line up.
+TEST_F(Korv3, GuideFootingAgainstTheRigidDisc) {
+  const std::string project = guide_projects().front();
+  ASSERT_TRUE(contains(project, "CIRCULAR=2.5") && contains(project, "BELOW=200,18,0.33,0.05") &&
+              contains(project, "90 157 157 281 0 0 0") && contains(project, "5 0 10 "))
+      << project;
+  write("disc.kvd", project);
+  const Outcome o = shell(kRunner + " --table - " + at("disc.kvd") + " 2>/dev/null");
+  ASSERT_EQ(o.status, 0);
+  std::istringstream rows(o.output);
+  std::string line;
+  std::getline(rows, line);
+  const std::vector<std::string> head = csv_cells(line);
+  auto column = [&](const std::string& name) {
+    return static_cast<std::size_t>(std::find(head.begin(), head.end(), name) - head.begin());
+  };
+  const std::size_t rad = column("frequency (rad/s)"), kxx = column("KXX (kN/m)"), kww = column("KWW (kN/m)"),
+                    cww = column("CWW (kN/m/sec)"), uoz = column("UOZ (m)");
+  ASSERT_LT(uoz, head.size()) << line;
+
+  const double g = 9.81, shear = 18 * 200.0 * 200.0 / g, radius = 2.5, nu = 0.33, mass = 90, fz = 10;
+  int n = 0;
+  while (std::getline(rows, line)) {
+    const auto c = csv_cells(line);
+    const double w = std::stod(c[rad]), k = std::stod(c[kww]), damping = std::stod(c[cww]);
+    if (n++ == 0) {
+      EXPECT_NEAR(std::stod(c[kxx]) / (8 * shear * radius / (2 - nu)), 1, 0.01) << line;
+      EXPECT_NEAR(k / (4 * shear * radius / (1 - nu)), 1, 0.01) << line;
+    }
+    const double expected = fz / std::hypot(k - w * w * mass, w * damping);
+    EXPECT_NEAR(std::stod(c[uoz]) / expected, 1, 5e-4) << line;
+  }
+  EXPECT_EQ(n, 99);
 }
 
 // The single-machine form of the guide's study with GNU parallel: each project analysed, its
