@@ -42,7 +42,7 @@ void usage(std::FILE* out) {
       "  --table FILE   the constants and the response as a CSV table; '-' is standard output\n"
       "                 (the status line and summary then go to standard error). With several\n"
       "                 projects FILE must contain %, replaced by each project's name.\n"
-      "  -j N           analyse at most N projects at once (default: the number of cores)\n"
+      "  -j N, --jobs N analyse at most N projects at once (default: the number of cores)\n"
       "  --version      the program version\n"
       "  --help         this text\n"
       "\n"
