@@ -44,7 +44,7 @@ const char* condense_lateral(const MemberElement* e, int n, const TipSprings& ti
     for (int r = 0; r < 2; ++r)
       for (int c = 0; c < 2; ++c) d[r][c] += el.k[2 + r][2 + c];
     const CplxD det = d[0][0] * d[1][1] - d[0][1] * d[1][0];
-    if (!usable_pivot(d[0][0]) || !usable_pivot(det)) return kZeroPivot;
+    if (!usable_pivot(det)) return kZeroPivot;
     const CplxD inv[2][2] = {{d[1][1] / det, -d[0][1] / det}, {-d[1][0] / det, d[0][0] / det}};
     CplxD w[2][2];  // coupling * D^-1
     for (int r = 0; r < 2; ++r)
