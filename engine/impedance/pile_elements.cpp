@@ -48,8 +48,9 @@ LateralElement lateral_element(const BeamColumn& b, double omega) {
   const CplxD beta = (n * (1 + s * n) - xipsi) / ei;
 
   // mu1, mu2: the squared wave numbers (times h^2) of the trigonometric and the hyperbolic
-  // modes, roots of mu^2 - P mu - Q/4 = 0. The smaller is formed from their product Q/4, not
-  // as a difference, so that it keeps its digits when Q is small against P^2.
+  // modes; mu1 and -mu2 are the roots of x^2 - P x - Q/4 = 0. The smaller is formed from
+  // their product mu1 mu2 = Q/4, not as a difference, so that it keeps its digits when Q is
+  // small against P^2.
   const CplxD p = h * h * (beta + s * xi1);
   const CplxD q = 4 * h * h * h * h * xi1 * xi2 / ei;
   const CplxD r = std::sqrt(p * p + q);

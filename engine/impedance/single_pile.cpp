@@ -55,17 +55,25 @@ CutOffFlags cut_off_flags(const PileRun& run, Real omega) {
   return {omega <= run.cut.shear, omega <= run.cut.compression};
 }
 
-// The head impedances of one call for the problems asked.
-const char* head_impedances(const InputModel& in, const PileRun& run, Real omega, PileSection section,
-                            unsigned problems, HeadImpedances& head) {
+// The soil springs of every layer for the radii of one call.
+void section_springs(const InputModel& in, const PileRun& run, Real omega, PileSection section,
+                     LayerSprings* springs) {
   const CutOffFlags flags = cut_off_flags(run, omega);
-  MemberElement elements[kMaxLayers];
   for (int j = 0; j < run.layers; ++j)
-    set_element(in, run.layer[j], j, section,
-                layer_springs(in, run, j, section_radius(in, run, j, section), omega, flags), elements[j]);
+    springs[j] = layer_springs(in, run, j, section_radius(in, run, j, section), omega, flags);
+}
+
+// The head impedances of one call for the problems asked, with the springs of its radii.
+const char* head_impedances(const InputModel& in, const PileRun& run, Real omega, PileSection section,
+                            const LayerSprings* springs, unsigned problems, HeadImpedances& head) {
+  // A layer without thickness joins its two nodes rigidly: it is left out.
+  MemberElement elements[kMaxLayers];
+  int n = 0;
+  for (int j = 0; j < run.layers; ++j)
+    if (in.element[j].thickness != 0) set_element(in, run.layer[j], j, section, springs[j], elements[n++]);
   const Real tip_radius = run.layers > 0 ? section_radius(in, run, run.layers - 1, section) : 0;
-  const TipSprings tip = tip_springs(in.below, run.tip_modulus, tip_radius, omega, flags);
-  return condense_member(elements, run.layers, tip, in.body.static_load, omega, problems, head);
+  const TipSprings tip = tip_springs(in.below, run.tip_modulus, tip_radius, omega, cut_off_flags(run, omega));
+  return condense_member(elements, n, tip, in.body.static_load, omega, problems, head);
 }
 
 bool finite(Cplx z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
@@ -86,9 +94,11 @@ const char* pinned_head(const HeadImpedances& h, CplxD& pinned) {
 
 PileHeadResult single_pile(const InputModel& in, const PileRun& run, Real omega, PileSection section,
                            SinglePileRecord& record) {
+  LayerSprings springs[kMaxLayers];
+  section_springs(in, run, omega, section, springs);
   HeadImpedances h;
   const char* failure =
-      head_impedances(in, run, omega, section, kAxialProblem | kTorsionProblem | kLateralProblem, h);
+      head_impedances(in, run, omega, section, springs, kAxialProblem | kTorsionProblem | kLateralProblem, h);
   CplxD pinned;
   if (!failure) failure = pinned_head(h, pinned);
   Cplx v[6];
@@ -104,16 +114,26 @@ PileHeadResult single_pile(const InputModel& in, const PileRun& run, Real omega,
 
 PileHeadResult pile_head_matrix(const InputModel& in, const PileRun& run, Real omega, Matrix6& head) {
   head.clear();
-  // Call 1 gives the vertical and torsional values, calls 2 and 3 the lateral ones; a pile of
-  // circular sections needs no third call.
+  // Call 1 gives the vertical and torsional values, calls 2 and 3 the lateral ones. The side
+  // reactions of a layer are evaluated once for each distinct radius, and a pile of circular
+  // sections needs no third call.
+  LayerSprings mean_springs[kMaxLayers], x_springs[kMaxLayers], y_springs[kMaxLayers];
+  const CutOffFlags flags = cut_off_flags(run, omega);
+  for (int j = 0; j < run.layers; ++j) {
+    const Real rm = run.layer[j].mean_radius, rx = in.element[j].radius_x, ry = in.element[j].radius_y;
+    mean_springs[j] = layer_springs(in, run, j, rm, omega, flags);
+    x_springs[j] = rx == rm ? mean_springs[j] : layer_springs(in, run, j, rx, omega, flags);
+    if (!run.circular) y_springs[j] = ry == rx ? x_springs[j] : layer_springs(in, run, j, ry, omega, flags);
+  }
   HeadImpedances mean, x, y;
-  const char* failure = head_impedances(in, run, omega, PileSection::Mean, kAxialProblem | kTorsionProblem, mean);
-  if (!failure) failure = head_impedances(in, run, omega, PileSection::X, kLateralProblem, x);
+  const char* failure = head_impedances(in, run, omega, PileSection::Mean, mean_springs,
+                                        kAxialProblem | kTorsionProblem, mean);
+  if (!failure) failure = head_impedances(in, run, omega, PileSection::X, x_springs, kLateralProblem, x);
   if (!failure) {
     if (run.circular)
       y = x;
     else
-      failure = head_impedances(in, run, omega, PileSection::Y, kLateralProblem, y);
+      failure = head_impedances(in, run, omega, PileSection::Y, y_springs, kLateralProblem, y);
   }
   if (failure) return {false, failure};
 
