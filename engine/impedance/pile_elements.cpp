@@ -28,6 +28,15 @@ ScaledTrig scaled_trig(CplxD w) {
   return {(plus + minus) / 2.0, (plus - minus) / (CplxD(0, 2) * w), scale};
 }
 
+// Static stiffness of a Timoshenko beam of length h, with phi = 12 EI s / h^2 the ratio of
+// its shear to its bending flexibility.
+LateralElement static_shear_beam(CplxD ei, double s, double h) {
+  const CplxD phi = 12.0 * ei * s / (h * h);
+  const CplxD c = ei / (h * h * h * (1.0 + phi));
+  const CplxD a = 12.0 * c, b = 6.0 * h * c, d = (4.0 + phi) * h * h * c, e = (2.0 - phi) * h * h * c;
+  return {{{a, -b, -a, -b}, {-b, d, b, e}, {-a, b, a, b}, {-b, e, b, d}}};
+}
+
 }  // namespace
 
 BarElement bar_element(CplxD rigidity, double inertia, CplxD spring, double omega, double length) {
@@ -46,6 +55,9 @@ LateralElement lateral_element(const BeamColumn& b, double omega) {
   const CplxD xipsi = b.rotational_spring - b.rotary_inertia * omega * omega;
   const CplxD xi2 = 1.0 + s * (n + xipsi);
   const CplxD beta = (n * (1 + s * n) - xipsi) / ei;
+  // Without soil, inertia and axial force no wave travels along the element: it is the
+  // static shear beam.
+  if (xi1 == 0.0 && xipsi == 0.0 && n == 0) return static_shear_beam(ei, s, h);
 
   // mu1, mu2: the squared wave numbers (times h^2) of the trigonometric and the hyperbolic
   // modes; mu1 and -mu2 are the roots of x^2 - P x - Q/4 = 0. The smaller is formed from

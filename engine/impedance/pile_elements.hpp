@@ -44,7 +44,7 @@ struct BeamColumn {
 // rotation; the rotation is positive when the displacement decreases with depth. Symmetric.
 // For N = 0 it is the exact dynamic stiffness of a Timoshenko beam on the springs; with N it
 // carries no end forces under a rigid translation when there is no soil and no mass.
-// Degenerate (non-finite) only when both wave numbers vanish: no soil, no inertia and no N.
+// Without soil, inertia and N it is the static Timoshenko beam.
 struct LateralElement {
   CplxD k[4][4];
 };

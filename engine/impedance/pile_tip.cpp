@@ -11,7 +11,7 @@ constexpr Real kStaticA0 = 0.0001f;
 }  // namespace
 
 TipSprings tip_springs(const SoilLayer& below, double modulus, Real radius, Real omega, CutOffFlags flags) {
-  if (!(below.vs > 0)) return {};
+  if (!(below.vs > 0) || !(radius > 0)) return {};
   const EquivalentRadii radii = circular_radii(radius);
   const HalfSpaceFunctions f = half_space_functions(omega * radius / below.vs, below.poisson, below.damping, radii);
   const double r = radius, r3 = r * r * r;

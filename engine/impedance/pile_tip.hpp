@@ -14,7 +14,7 @@ namespace korval::engine {
 // (flags.compression) the vertical spring keeps only the material damping of its static
 // value, and below that of shear (flags.shear, only together with compression) the
 // horizontal one likewise; rotation and torsion always radiate. modulus is G of the soil
-// below; a soil without shear wave velocity gives no springs.
+// below; a soil without shear wave velocity, or a tip without radius, gives no springs.
 TipSprings tip_springs(const SoilLayer& below, double modulus, Real radius, Real omega, CutOffFlags flags);
 
 }  // namespace korval::engine

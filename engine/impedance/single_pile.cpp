@@ -12,6 +12,10 @@ namespace {
 
 constexpr const char* kNoPinnedHead = "PILE HEAD HAS NO ROCKING STIFFNESS";
 constexpr const char* kNotFinite = "PILE HEAD IMPEDANCE IS NOT FINITE";
+constexpr const char* kSoilNotFinite = "SOIL REACTION OF A PILE LAYER IS NOT FINITE";
+
+bool finite(Cplx z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
+bool finite(CplxD z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
 
 // Soil springs per unit length of layer j around a cylinder of the given radius.
 struct LayerSprings {
@@ -69,14 +73,16 @@ const char* head_impedances(const InputModel& in, const PileRun& run, Real omega
   // A layer without thickness joins its two nodes rigidly: it is left out.
   MemberElement elements[kMaxLayers];
   int n = 0;
-  for (int j = 0; j < run.layers; ++j)
-    if (in.element[j].thickness != 0) set_element(in, run.layer[j], j, section, springs[j], elements[n++]);
+  for (int j = 0; j < run.layers; ++j) {
+    const LayerSprings& k = springs[j];
+    if (!finite(k.ku) || !finite(k.kw) || !finite(k.kpsi) || !finite(k.keta)) return kSoilNotFinite;
+    if (in.element[j].thickness != 0) set_element(in, run.layer[j], j, section, k, elements[n++]);
+  }
   const Real tip_radius = run.layers > 0 ? section_radius(in, run, run.layers - 1, section) : 0;
   const TipSprings tip = tip_springs(in.below, run.tip_modulus, tip_radius, omega, cut_off_flags(run, omega));
   return condense_member(elements, n, tip, in.body.static_load, omega, problems, head);
 }
 
-bool finite(Cplx z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
 
 // Single precision of a head value; false when it does not fit.
 bool narrow(CplxD z, Cplx& out) {

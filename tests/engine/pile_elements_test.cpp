@@ -129,6 +129,7 @@ TEST(PileElements, BeamColumnAgreesWithAFineFiniteElementModel) {
   const Z ei(3.0e7 * 6.36e-3, 3.0e7 * 6.36e-3 * 0.02);
   const double s = 1.2 / (1.25e7 * 0.283);
   const Case cases[] = {
+      {"static shear beam: no soil, mass or axial force", {ei, s, 0, 0, 0.0, 0.0, 0, 4}, 30},
       {"no axial force, springs and mass", {ei, s, 0.69, 4.4e-3, Z(4.0e4, 8.0e3), Z(2.0e3, 3.0e2), 0, 4}, 30},
       {"axial force 2 MN", {ei, s, 0.69, 4.4e-3, Z(4.0e4, 8.0e3), Z(2.0e3, 3.0e2), 2.0e3, 4}, 30},
       {"axial force 20 MN, soft soil", {ei, s, 0.69, 4.4e-3, Z(2.0e3, 1.0e3), 0.0, 2.0e4, 4}, 10},
@@ -160,7 +161,6 @@ TEST(PileElements, BeamColumnWithoutSoilIsFreeUnderRigidTranslation) {
   for (double n : {0.0, 2.0e3, 2.0e4}) {
     SCOPED_TRACE("N " + std::to_string(n));
     const BeamColumn b{Z(1.9e5, 3.8e3), 1.2 / (1.25e7 * 0.283), 0, 0, 0.0, 0.0, n, 4};
-    if (n == 0) continue;  // no wave numbers at all: the element is degenerate then
     const LateralElement e = lateral_element(b, 50);
     const double scale = std::abs(e.k[1][1]);
     for (int r = 0; r < 4; ++r) EXPECT_LT(std::abs(e.k[r][0] + e.k[r][2]), 1e-9 * scale) << "row " << r;

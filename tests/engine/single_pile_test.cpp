@@ -200,6 +200,70 @@ TEST(SinglePile, LayerWithoutThicknessChangesNothing) {
   for (int i = 0; i < 36; ++i) EXPECT_EQ(four.a[i], three.a[i]) << i;
 }
 
+// Whatever the data, the head matrix is finite or refused with a reason, never non-finite
+// numbers passed on as a result.
+TEST(SinglePile, EveryInputGivesFiniteValuesOrAReason) {
+  struct Case {
+    const char* name;
+    void (*change)(InputModel&);
+  };
+  const Case cases[] = {
+      {"as given", [](InputModel&) {}},
+      {"weightless pile", [](InputModel& in) { in.body.unit_weight = 0; }},
+      {"weightless pile without soil", [](InputModel& in) {
+         in.body.unit_weight = 0;
+         for (int j = 0; j < 3; ++j) in.layer[j].vs = 0;
+       }},
+      {"no Young's modulus", [](InputModel& in) { in.body.young = 0; }},
+      {"no moment of inertia", [](InputModel& in) { in.element[0].ix = in.element[0].iy = 0; }},
+      {"no torsion constant", [](InputModel& in) { in.element[2].torsion = 0; }},
+      {"no shear deformation", [](InputModel& in) { in.body.rigidity = 0; }},
+      {"Poisson's ratio -1 of the pile", [](InputModel& in) { in.body.poisson = -1; }},
+      {"axial force beyond buckling", [](InputModel& in) { in.body.static_load = 1e9f; }},
+      {"axial tension", [](InputModel& in) { in.body.static_load = -5e4f; }},
+      {"no damping anywhere", [](InputModel& in) {
+         in.body.damping = in.below.damping = 0;
+         for (int j = 0; j < 3; ++j) in.layer[j].damping = in.layer[j].weak.damping = 0;
+       }},
+      {"incompressible soil", [](InputModel& in) {
+         for (int j = 0; j < 3; ++j) in.layer[j].poisson = 0.5f;
+         in.below.poisson = 0.5f;
+       }},
+      {"nothing below the tip", [](InputModel& in) { in.below.vs = 0; }},
+      {"free pile", [](InputModel& in) {
+         in.below.vs = 0;
+         for (int j = 0; j < 3; ++j) in.layer[j].vs = 0;
+       }},
+      {"pile without radius", [](InputModel& in) {
+         for (int j = 0; j < 3; ++j) in.element[j].radius_x = in.element[j].radius_y = 0;
+       }},
+      {"kilometre layers", [](InputModel& in) { in.element[1].thickness = 1000; }},
+      {"weak zones, end-bearing", [](InputModel& in) {
+         in.end_bearing = true;
+         for (int j = 0; j < 3; ++j) in.layer[j].weak = {0.2f, 0.45f, 0.1f, 0.5f};
+       }},
+  };
+  for (const Case& c : cases)
+    for (Real omega : {0.01f, 3.0f, 120.0f, 1e4f, 1e6f}) {
+      SCOPED_TRACE(std::string(c.name) + ", omega " + std::to_string(omega));
+      auto in = concrete_pile();
+      c.change(*in);
+      for (bool fixed : {true, false}) {
+        in->fixed_head = fixed;
+        PileRun run;
+        prepare_pile_run(*in, run);
+        Matrix6 k;
+        const PileHeadResult r = pile_head_matrix(*in, run, omega, k);
+        if (r.ok) {
+          for (const Cplx& v : k.a) EXPECT_TRUE(std::isfinite(v.real()) && std::isfinite(v.imag()));
+        } else {
+          EXPECT_NE(r.reason, nullptr);
+          for (const Cplx& v : k.a) EXPECT_EQ(v, Cplx(0));
+        }
+      }
+    }
+}
+
 TEST(SinglePile, SingularPileIsReportedWithAReason) {
   auto in = concrete_pile();
   in->element[1].area = 0;  // no axial rigidity in the middle layer
