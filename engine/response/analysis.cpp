@@ -1,9 +1,8 @@
 #include "engine/response/analysis.hpp"
 
-#include <string>
-
 #include "engine/impedance/half_space.hpp"
 #include "engine/impedance/stratum.hpp"
+#include "engine/response/admissible.hpp"
 #include "engine/report/results.hpp"
 #include "engine/response/frequency_grid.hpp"
 #include "engine/response/harmonic.hpp"
@@ -13,39 +12,6 @@
 
 namespace korval::engine {
 namespace {
-
-// "***INADMISSABLE VALUE FOR <what> (<value>) ***" and "***PROGRAM WILL NOT EXECUTE***".
-void inadmissible(Report& report, std::string_view what, Real value) {
-  Record r;
-  r.x(1).a("***INADMISSABLE VALUE FOR ").a(what).a(" (").pe(value, 10, 3).a(") ***");
-  report.message({r.text()});
-  report.message({" ***PROGRAM WILL NOT EXECUTE***"});
-}
-
-// The soil under a footing must have a positive velocity and unit weight and a Poisson's ratio
-// in [0, 0.5): otherwise its impedances are not defined.
-bool footing_soil_admissible(const InputModel& in, Report& report) {
-  const bool half_space = in.foundation == FoundationType::HalfSpace;
-  const SoilLayer& s = half_space ? in.below : in.stratum;
-  const char* of = half_space ? "HALF-SPACE" : "STRATUM";
-  if (!(s.vs > 0)) {
-    inadmissible(report, std::string("SHEAR WAVE VELOCITY OF ") + of, s.vs);
-    return false;
-  }
-  if (!(s.unit_weight > 0)) {
-    inadmissible(report, std::string("UNIT WEIGHT OF ") + of, s.unit_weight);
-    return false;
-  }
-  if (!(s.poisson >= 0 && s.poisson < 0.5f)) {
-    inadmissible(report, std::string("POISSONS RATIO OF ") + of, s.poisson);
-    return false;
-  }
-  if (!(s.damping >= 0)) {
-    inadmissible(report, std::string("MATERIAL DAMPING OF ") + of, s.damping);
-    return false;
-  }
-  return true;
-}
 
 bool side_layers_present(const InputModel& in) {
   for (int k = 0; k < in.side_layers; ++k)
@@ -98,6 +64,7 @@ int compute_results(RunState& state, Report& report, PlotData& plot, const RunSt
     return RunCompleted;
   }
   if (in.foundation == FoundationType::Pile || in.foundation == FoundationType::Multilayer) {
+    if (!foundation_admissible(in, report)) return RunCompleted;
     report.message({" PILE AND MULTILAYER FOUNDATIONS ARE NOT ANALYSED BY THIS VERSION OF THE ENGINE",
                     " THE INPUT HAS BEEN CHECKED - NO RESULTS ARE COMPUTED"});
     return RunStopped;
@@ -106,7 +73,7 @@ int compute_results(RunState& state, Report& report, PlotData& plot, const RunSt
   const int nf = frequency_count(in);
   results.frequencies = nf;
   plot.count(nf);
-  if (!footing_soil_admissible(in, report)) return RunCompleted;
+  if (!foundation_admissible(in, report)) return RunCompleted;
   if (in.foundation == FoundationType::HalfSpace && side_layers_present(in))
     report.message({" THE SIDE LAYERS ARE NOT YET INCLUDED IN THE ANALYSIS:",
                     " THE FOOTING IS ANALYSED ON THE HALF-SPACE BELOW ITS BASE ALONE"});

@@ -203,6 +203,16 @@ class EngineInputTest : public ProjectTest {
     }
   }
 
+  // Runs the engine on the project file and checks that it reads without input errors and
+  // that the computation is refused for the inadmissible value `what`.
+  void ExpectRefused(const std::string& project_file, const std::string& value, const std::string& what) {
+    const engine::testing::RunOutput out = folder_.run(project_file);
+    for (const char* error : {"ERROR", "UNRECOGNIZED", "SUBKEYWORD"})
+      EXPECT_EQ(out.report.find(error), std::string::npos) << what << ": " << error << "\n" << out.report;
+    EXPECT_NE(out.report.find("***INADMISSABLE VALUE FOR " + value + " ("), std::string::npos) << what << "\n"
+                                                                                               << out.report;
+  }
+
  private:
   engine::testing::RunFolder folder_;
 };
@@ -237,23 +247,25 @@ TEST_F(EngineInputTest, EveryKindUnderEveryLoad) {
     }
 }
 
-// Soil tables that disagree with the layers of the body still give engine input.
+// Soil tables that disagree with the layers of the body still give engine input; the rows
+// the tables lack are written as zeros, which the engine then refuses as soil without
+// stiffness (a lower layer of the body without velocity, a weakened zone without modulus).
 TEST_F(EngineInputTest, SoilTablesThatDisagreeWithTheLayers) {
   TProgramData multilayer(tables);
   MultilayerBody(multilayer);
   NonQuadraticLoad(multilayer);
   tables.Multisoil.SetRowCount(1);
-  ExpectAnalysed(Save(multilayer), RunStopped, "multilayer, one soil row short");
+  ExpectRefused(Save(multilayer), "SHEAR WAVE VELOCITY OF LAYER  3", "multilayer, one soil row short");
   tables.D.SetRowCount(4);
-  ExpectAnalysed(Save(multilayer), RunStopped, "multilayer, more adjacent soil rows than layers");
+  ExpectRefused(Save(multilayer), "WEAK SHEAR RATIO OF LAYER  2", "multilayer, more adjacent soil rows than layers");
 
   TProgramData pile(tables);
   PileGroup(pile);
   RandomLoad(pile);
   tables.D.SetRowCount(1);
-  ExpectAnalysed(Save(pile), RunStopped, "pile group, one soil row short");
+  ExpectRefused(Save(pile), "WEAK SHEAR RATIO OF LAYER  2", "pile group, one soil row short");
   tables.D.SetRowCount(3);
-  ExpectAnalysed(Save(pile), RunStopped, "pile group, one soil row too many");
+  ExpectRefused(Save(pile), "WEAK SHEAR RATIO OF LAYER  2", "pile group, one soil row too many");
 }
 
 }  // namespace
