@@ -20,7 +20,8 @@ using testing::RunFolder;
 const char* kFootingExamples[] = {"circular-halfspace.kvd", "rectangular-stratum.kvd", "startup-transient.kvd",
                                   "random-halfspace.kvd"};
 const char* kAllExamples[] = {"circular-halfspace.kvd", "rectangular-stratum.kvd", "startup-transient.kvd",
-                              "random-halfspace.kvd",   "pile-group.kvd",          "multilayer.kvd"};
+                              "random-halfspace.kvd",   "pile-group.kvd",          "multilayer.kvd",
+                              "single-pile.kvd",        "pile-group-battered.kvd", "parabolic-pile.kvd"};
 
 TEST(Run, StatusCodes) {
   const std::string complete = example("circular-halfspace.kvd");
