@@ -40,6 +40,7 @@ test: test-plain test-sanitized
 
 bench: build
 	$(BUILD)/bin/korv3-bench
+	$(BUILD)/bin/korv3-pile-bench
 
 clean:
 	rm -rf $(BUILD) $(SANBUILD)
