@@ -12,6 +12,8 @@ constexpr Real kPi = 3.1415927f;
 
 }  // namespace
 
+bool group_interaction(const InputModel& in) { return in.interaction && in.piles > 1 && in.tip_velocity != 0; }
+
 DirectionCosines direction_cosines(const Pile& pile) {
   DirectionCosines c;
   for (int i = 0; i < 3; ++i)

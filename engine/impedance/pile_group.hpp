@@ -8,6 +8,10 @@
 
 namespace korval::engine {
 
+// True when the piles of the group interact: INTERACTION in a group of more than one pile on
+// soil with a tip velocity. Otherwise their head matrices are summed.
+bool group_interaction(const InputModel& in);
+
 // Direction cosines of a pile's axes, r[row][column] = cos(angle between global axis `row`
 // (X, Y, Z) and the pile's local axis `column` (x, y, z = pile axis)).
 struct DirectionCosines {

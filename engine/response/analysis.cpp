@@ -1,9 +1,12 @@
 #include "engine/response/analysis.hpp"
 
-#include "engine/impedance/half_space.hpp"
-#include "engine/impedance/stratum.hpp"
-#include "engine/response/admissible.hpp"
+#include <memory>
+
+#include "engine/impedance/pile_group.hpp"
+#include "engine/report/echo.hpp"
 #include "engine/report/results.hpp"
+#include "engine/response/admissible.hpp"
+#include "engine/response/foundation_impedance.hpp"
 #include "engine/response/frequency_grid.hpp"
 #include "engine/response/harmonic.hpp"
 #include "engine/response/random.hpp"
@@ -19,20 +22,29 @@ bool side_layers_present(const InputModel& in) {
   return false;
 }
 
-// Impedance matrix of a footing at its centre of gravity, at circular frequency omega.
-Matrix6 footing_impedance(const InputModel& in, Real omega) {
-  Matrix6 kb;
-  if (in.foundation == FoundationType::HalfSpace) {
-    const SoilLayer& s = in.below;
-    const Real a0 = omega * in.radii.r0 / s.vs;
-    kb = half_space_base_matrix(half_space_functions(a0, s.poisson, s.damping, in.radii),
-                                shear_modulus(s.unit_weight, s.vs, in.g), in.radii);
-  } else {
-    const SoilLayer& s = in.stratum;
-    kb = stratum_base_matrix(stratum_impedances(omega, in.embedment, in.layer_depth, s.poisson, s.damping,
-                                                s.unit_weight, s.vs, in.g, in.stratum_radii));
-  }
-  return transfer_to_centre_of_gravity(kb, in.cg_x, in.cg_y, in.cg_h);
+// Side layers the analysis does not include yet: those of an embedded footing and those of an
+// embedded pile cap.
+void side_layer_notice(const InputModel& in, Report& report) {
+  if (in.foundation == FoundationType::HalfSpace && side_layers_present(in))
+    report.message({" THE SIDE LAYERS ARE NOT YET INCLUDED IN THE ANALYSIS:",
+                    " THE FOOTING IS ANALYSED ON THE HALF-SPACE BELOW ITS BASE ALONE"});
+  if (in.foundation == FoundationType::Pile && in.embedded && side_layers_present(in))
+    report.message({" THE SIDE LAYERS OF THE EMBEDDED CAP ARE NOT YET INCLUDED IN THE ANALYSIS:",
+                    " THE CAP IS ANALYSED ON ITS PILES ALONE"});
+}
+
+// Why the impedance could not be computed at omega; the analysis ends there.
+void impedance_failure(Report& report, const InputModel& in, Real omega, const char* reason) {
+  const char* what = in.foundation == FoundationType::Pile         ? "PILE IMPEDANCE"
+                     : in.foundation == FoundationType::Multilayer ? "IMPEDANCE OF THE MULTILAYER BODY"
+                                                                   : "FOOTING IMPEDANCE";
+  Record title;
+  title.x(1).a("*** THE ").a(what).a(" COULD NOT BE COMPUTED ***");
+  Record at;
+  at.x(1).a("FREQUENCY  -  ").f(report_hz(omega), 10, 4).a(" Hz (").f(omega, 10, 4).a(" rad./sec.)");
+  Record why;
+  why.x(1).a(reason);
+  report.message({title.text(), at.text(), why.text(), " *** THE ANALYSIS ENDS AT THIS FREQUENCY ***"});
 }
 
 int frequency_count(const InputModel& in) {
@@ -63,9 +75,8 @@ int compute_results(RunState& state, Report& report, PlotData& plot, const RunSt
     report.message({" ***PROGRAM WILL NOT EXECUTE***"});
     return RunCompleted;
   }
-  if (in.foundation == FoundationType::Pile || in.foundation == FoundationType::Multilayer) {
-    if (!foundation_admissible(in, report)) return RunCompleted;
-    report.message({" PILE AND MULTILAYER FOUNDATIONS ARE NOT ANALYSED BY THIS VERSION OF THE ENGINE",
+  if (in.foundation == FoundationType::Pile && group_interaction(in)) {
+    report.message({" PILE-SOIL-PILE INTERACTION IS NOT YET COMPUTED BY THIS VERSION OF THE ENGINE",
                     " THE INPUT HAS BEEN CHECKED - NO RESULTS ARE COMPUTED"});
     return RunStopped;
   }
@@ -74,14 +85,19 @@ int compute_results(RunState& state, Report& report, PlotData& plot, const RunSt
   results.frequencies = nf;
   plot.count(nf);
   if (!foundation_admissible(in, report)) return RunCompleted;
-  if (in.foundation == FoundationType::HalfSpace && side_layers_present(in))
-    report.message({" THE SIDE LAYERS ARE NOT YET INCLUDED IN THE ANALYSIS:",
-                    " THE FOOTING IS ANALYSED ON THE HALF-SPACE BELOW ITS BASE ALONE"});
+  side_layer_notice(in, report);
   if (in.load == LoadType::Transient) transient_load_spectra(in, results);
+  // Once per run; its size does not depend on the number of piles.
+  const auto impedance = std::make_unique<ImpedanceRun>();
+  prepare_impedance(in, *impedance);
 
   for (int k = 1; k <= nf; ++k) {
     const Real omega = frequency(in, k);
-    Matrix6 kc = footing_impedance(in, omega);
+    Matrix6 kc;
+    if (const char* failure = foundation_impedance(in, *impedance, omega, kc)) {
+      impedance_failure(report, in, omega, failure);
+      return InputFatal;
+    }
     reduce_damping(kc);
     if (in.print_constants) {
       const StiffnessConstants c = stiffness_constants(kc, omega);

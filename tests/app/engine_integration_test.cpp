@@ -18,7 +18,7 @@ namespace kc = korval::components;
 using engine::RunCompleted;
 using engine::RunStopped;
 
-const char* const kNotAnalysed = " PILE AND MULTILAYER FOUNDATIONS ARE NOT ANALYSED BY THIS VERSION OF THE ENGINE";
+const char* const kNotAnalysed = " PILE-SOIL-PILE INTERACTION IS NOT YET COMPUTED BY THIS VERSION OF THE ENGINE";
 
 // A rectangular footing in English units on a half-space, with two weakened side layers and
 // mass components.
@@ -97,6 +97,12 @@ void PileGroup(TProgramData& p) {
   Fill(t.pilecapsoil, {{1, 120, 17, 0.4L, 0.05L, 0.4L}});
 }
 
+// The same group with its piles acting independently.
+void IndependentPileGroup(TProgramData& p) {
+  PileGroup(p);
+  p.Interaction = 0;
+}
+
 void MultilayerBody(TProgramData& p) {
   p.Title = "Caisson in layered soil";
   p.FoundationKeyword = "MULTILAYER";
@@ -169,14 +175,16 @@ void RandomLoad(TProgramData& p) {
 struct Kind {
   const char* name;
   void (*build)(TProgramData&);
-  // The engine reads and checks pile groups and multilayer foundations but does not analyse
-  // them yet: their runs stop with a notice. Once it analyses them, they expect RunCompleted.
+  // The engine reads and checks interacting pile groups but does not analyse them yet: their
+  // runs stop with a notice. Once it analyses them, they expect RunCompleted.
   int status;
+  bool footing;
 };
-const Kind kKinds[] = {{"HALF-SPACE", HalfSpaceFooting, RunCompleted},
-                       {"STRATUM", StratumFooting, RunCompleted},
-                       {"PILE", PileGroup, RunStopped},
-                       {"MULTILAYER", MultilayerBody, RunStopped}};
+const Kind kKinds[] = {{"HALF-SPACE", HalfSpaceFooting, RunCompleted, true},
+                       {"STRATUM", StratumFooting, RunCompleted, true},
+                       {"PILE", PileGroup, RunStopped, false},
+                       {"PILE without interaction", IndependentPileGroup, RunCompleted, false},
+                       {"MULTILAYER", MultilayerBody, RunCompleted, false}};
 
 struct Load {
   const char* name;
@@ -228,7 +236,7 @@ TEST_F(EngineInputTest, EveryKindUnderEveryLoad) {
       ExpectAnalysed(written, kind.status, what);
 
       // The pile battered in no chosen plane is written, and read back, as battered in XZ.
-      if (std::string(kind.name) == "PILE") tables.Pilecoord.Cell(3, 3).SetInt(1);
+      if (std::string(kind.name).rfind("PILE", 0) == 0) tables.Pilecoord.Cell(3, 3).SetInt(1);
       const std::vector<std::string> cells = TableSnapshot(tables);
       const TProgramData model = p;
       const TProjectRead read = TProgramData::CreateFromFile(tables, p.FileName);
@@ -236,7 +244,7 @@ TEST_F(EngineInputTest, EveryKindUnderEveryLoad) {
       // Derived on saving or kept by the reader; a footing's pile length is only in the
       // geometry file.
       FieldNames skip = {"SoilDepth", "GeometryFileName", "LoadLine", "BatteredFlag", "SideCapWeakFlag"};
-      if (kind.status == RunCompleted) skip.insert("PileLength");
+      if (kind.footing) skip.insert("PileLength");
       ExpectSameFields(model, *read.project, skip);
       ExpectSameTables(cells, TableSnapshot(tables));
       EXPECT_EQ(read.project->LoadLine, std::string(load.name) == "transient" ? "TRANSIENT "
