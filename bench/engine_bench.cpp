@@ -41,13 +41,14 @@ std::string footing(const char* foundation, const char* geometry, const char* co
   return s;
 }
 
-// One fixed-head pile, 0.6 m across and 30 m long, in 30 layers of 1 m whose velocity grows with
-// depth, every layer with a weakened zone: 500 frequencies, three single-pile solutions each.
+// One fixed-head pile of oval section, 0.6 by 0.64 m and 30 m long, in 30 layers of 1 m whose
+// velocity grows with depth, every layer with a weakened zone: 500 frequencies, three
+// single-pile solutions each (the x and y directions differ).
 std::string pile_in_thirty_layers() {
   std::string s = "TITLE=Benchmark pile\nMATRIX\nGRAVITY=9.8\nFOUNDATION=PILE\nCIRCULAR=1\nMASS\n20 12 12 10 0 0 0\n"
                   "LAYERS=30\nFIXED=1\n1 0 0\nCONSTANTS\n0 0 1 30 24\n500 0.2 0.05 1.1 3E7\nELEMENT\n";
   for (int k = 1; k <= 30; ++k)
-    s += std::to_string(k) + " 1 0.3 0.3 0.28274 0.0063617 0.0063617 0.012723\n";
+    s += std::to_string(k) + " 1 0.3 0.32 0.3016 0.0072382 0.0082355 0.015474\n";
   s += "FLOATING\nSOIL\nWEAK\nCONSTANTS\n";
   for (int k = 1; k <= 30; ++k)
     s += std::to_string(k) + " " + std::to_string(120 + 5 * k) + " 18 0.4 0.05 0.5 0.4 0.1 0.5\n";
