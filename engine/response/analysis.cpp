@@ -1,6 +1,8 @@
 #include "engine/response/analysis.hpp"
 
+#include <cmath>
 #include <memory>
+#include <string_view>
 
 #include "engine/impedance/pile_group.hpp"
 #include "engine/report/echo.hpp"
@@ -33,11 +35,8 @@ void side_layer_notice(const InputModel& in, Report& report) {
                     " THE CAP IS ANALYSED ON ITS PILES ALONE"});
 }
 
-// Why the impedance could not be computed at omega; the analysis ends there.
-void impedance_failure(Report& report, const InputModel& in, Real omega, const char* reason) {
-  const char* what = in.foundation == FoundationType::Pile         ? "PILE IMPEDANCE"
-                     : in.foundation == FoundationType::Multilayer ? "IMPEDANCE OF THE MULTILAYER BODY"
-                                                                   : "FOOTING IMPEDANCE";
+// Why the impedance or the response could not be computed at omega; the analysis ends there.
+void failure_at_frequency(Report& report, std::string_view what, Real omega, std::string_view reason) {
   Record title;
   title.x(1).a("*** THE ").a(what).a(" COULD NOT BE COMPUTED ***");
   Record at;
@@ -45,6 +44,39 @@ void impedance_failure(Report& report, const InputModel& in, Real omega, const c
   Record why;
   why.x(1).a(reason);
   report.message({title.text(), at.text(), why.text(), " *** THE ANALYSIS ENDS AT THIS FREQUENCY ***"});
+}
+
+const char* impedance_name(const InputModel& in) {
+  switch (in.foundation) {
+    case FoundationType::Pile: return "PILE IMPEDANCE";
+    case FoundationType::Multilayer: return "IMPEDANCE OF THE MULTILAYER BODY";
+    case FoundationType::HalfSpace:
+    case FoundationType::Stratum:
+    case FoundationType::Unset: break;
+  }
+  return "FOOTING IMPEDANCE";
+}
+
+bool finite(Cplx c) { return std::isfinite(c.real()) && std::isfinite(c.imag()); }
+
+// True when the response of frequency k holds finite values only. A singular dynamic stiffness
+// (reported by its solver) or one whose elimination leaves single precision gives others.
+bool response_finite(const InputModel& in, const Results& results, int k) {
+  for (int i = 0; i < 6; ++i) {
+    switch (in.load) {
+      case LoadType::Harmonic:
+        if (!std::isfinite(results.amplitude[k - 1][i])) return false;
+        break;
+      case LoadType::Transient:
+        if (!finite(results.spectrum[i][k - 1])) return false;
+        break;
+      case LoadType::Random:
+      case LoadType::Unset:
+        if (!std::isfinite(results.density[k - 1][i])) return false;
+        break;
+    }
+  }
+  return true;
 }
 
 int frequency_count(const InputModel& in) {
@@ -95,7 +127,7 @@ int compute_results(RunState& state, Report& report, PlotData& plot, const RunSt
     const Real omega = frequency(in, k);
     Matrix6 kc;
     if (const char* failure = foundation_impedance(in, *impedance, omega, kc)) {
-      impedance_failure(report, in, omega, failure);
+      failure_at_frequency(report, impedance_name(in), omega, failure);
       return InputFatal;
     }
     reduce_damping(kc);
@@ -110,6 +142,11 @@ int compute_results(RunState& state, Report& report, PlotData& plot, const RunSt
       case LoadType::Harmonic: harmonic_at_frequency(in, results, k, omega, d, report); break;
       case LoadType::Transient: transient_at_frequency(results, k, d, report); break;
       default: random_at_frequency(in, results, k, d, report); break;
+    }
+    if (!response_finite(in, results, k)) {
+      failure_at_frequency(report, "RESPONSE", omega,
+                           "THE DYNAMIC STIFFNESS MATRIX IS SINGULAR OR BEYOND SINGLE PRECISION");
+      return InputFatal;
     }
   }
 

@@ -11,6 +11,25 @@ using components::kEnglishUnits;
 // A footing without side layers: one empty layer row in the plain form.
 void NoSideLayers(TProgramData& p) { p.WeakFlag = 0; }
 
+// Concrete piles of the given length (m) carrying the given static load (kN) each.
+void ConcretePiles(TProgramData& p, long double length, long double static_load) {
+  p.PileLength = length;
+  p.PileUnitWeight = 24;
+  p.StaticLoad = static_load;
+  p.PilePoisson = 0.2L;
+  p.PileDamping = 0.05L;
+  p.ShearCoefficient = 1.1L;
+  p.PileModulus = 3e7L;
+}
+
+// Dense sand below the pile tips, of the given shear wave velocity (m/s).
+void DenseSandBelow(TProgramData& p, long double vs) {
+  p.BelowVs = vs;
+  p.BelowUnitWeight = 19.5L;
+  p.BelowPoisson = 0.3L;
+  p.BelowDamping = 0.03L;
+}
+
 void Harmonic(TProgramData& p, long double max_hz, long double min_hz, long double step_hz) {
   p.LoadType = kHarmonicLoad;
   p.FreqMax = max_hz;
@@ -85,18 +104,9 @@ void PileGroup(TProgramData& p) {
                     {6, 0.3L, 0.3L, 0.2827L, 0.006362L, 0.006362L, 0.012723L}});
   Fill(t.Pilecoord, {{-1.5L, -1.5L, 0, 1}, {1.5L, -1.5L, 0, 1}, {-1.5L, 1.5L, 0, 1}, {1.5L, 1.5L, 0, 1}});
   p.BaseZ = 1.2L;
-  p.PileLength = 15;
-  p.PileUnitWeight = 24;
-  p.StaticLoad = 600;
-  p.PilePoisson = 0.2L;
-  p.PileDamping = 0.05L;
-  p.ShearCoefficient = 1.1L;
-  p.PileModulus = 3e7L;
+  ConcretePiles(p, 15, 600);
   Fill(t.D, {{150, 17, 0.4L, 0.05L, 1}, {200, 18, 0.4L, 0.05L, 1}, {250, 19, 0.35L, 0.04L, 1}});
-  p.BelowVs = 300;
-  p.BelowUnitWeight = 19.5L;
-  p.BelowPoisson = 0.3L;
-  p.BelowDamping = 0.03L;
+  DenseSandBelow(p, 300);
   Fill(t.pilecapsoil, {{1.2L, 120, 17, 0.4L, 0.05L, 0}});
   Harmonic(p, 100, 5, 1);
   p.ForceX = 20;
@@ -121,19 +131,10 @@ void SinglePile(TProgramData& p) {
                     {4, 0.4L, 0.4L, 0.50265L, 0.020106L, 0.020106L, 0.040212L}});
   Fill(t.Pilecoord, {{0, 0, 0, 1}});
   p.BaseZ = 1;
-  p.PileLength = 12;
-  p.PileUnitWeight = 24;
-  p.StaticLoad = 500;
-  p.PilePoisson = 0.2L;
-  p.PileDamping = 0.05L;
-  p.ShearCoefficient = 1.1L;
-  p.PileModulus = 3e7L;
+  ConcretePiles(p, 12, 500);
   Fill(t.D, {{120, 17, 0.4L, 0.05L, 1}, {180, 18, 0.4L, 0.05L, 1}, {220, 18.5L, 0.35L, 0.04L, 1},
              {260, 19, 0.35L, 0.04L, 1}});
-  p.BelowVs = 350;
-  p.BelowUnitWeight = 19.5L;
-  p.BelowPoisson = 0.3L;
-  p.BelowDamping = 0.03L;
+  DenseSandBelow(p, 350);
   Harmonic(p, 40, 2, 2);
   p.ForceX = 5;
   p.ForceZ = 10;
@@ -165,18 +166,9 @@ void BatteredPileGroup(TProgramData& p) {
                      {0, 1.2L, 0, 1},
                      {2.4L, 1.2L, 0, 1}});
   p.BaseZ = 1.5L;
-  p.PileLength = 15;
-  p.PileUnitWeight = 24;
-  p.StaticLoad = 500;
-  p.PilePoisson = 0.2L;
-  p.PileDamping = 0.05L;
-  p.ShearCoefficient = 1.1L;
-  p.PileModulus = 3e7L;
+  ConcretePiles(p, 15, 500);
   Fill(t.D, {{140, 17.5L, 0.4L, 0.05L, 1}, {190, 18, 0.4L, 0.05L, 1}, {240, 19, 0.35L, 0.04L, 1}});
-  p.BelowVs = 320;
-  p.BelowUnitWeight = 19.5L;
-  p.BelowPoisson = 0.3L;
-  p.BelowDamping = 0.03L;
+  DenseSandBelow(p, 320);
   Harmonic(p, 40, 2, 2);
   p.ForceX = 20;
   p.MomentZ = 5;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ TEST(Run, StatusCodes) {
   independent_group.erase(independent_group.find("INTERACTION \r\n"), 13);
   std::string group_on_soft_tips = group;
   group_on_soft_tips.replace(group_on_soft_tips.find("3 250 19"), 8, "3 0 19");
+  std::string pile_of_huge_mass = single_pile;
+  pile_of_huge_mass.replace(pile_of_huge_mass.find("20 12 12 10"), 2, "1E30");
   std::string pile_far_away = single_pile;
   pile_far_away.replace(pile_far_away.find("1 0 0 "), 6, "1 0 1E30 ");
   struct Case {
@@ -66,6 +69,9 @@ TEST(Run, StatusCodes) {
       {"interaction without a tip velocity: the piles are summed", group_on_soft_tips, RunCompleted,
        "FOOTING RESPONSE AMPLITUDES"},
       {"multilayer body", example("multilayer.kvd"), RunCompleted, "FOOTING RESPONSE AMPLITUDES"},
+      {"a mass beyond single precision", pile_of_huge_mass, InputFatal,
+       "\n\n\n *** THE RESPONSE COULD NOT BE COMPUTED ***\n FREQUENCY  -      2.0000 Hz (   12.5600 rad./sec.)\n"
+       " THE DYNAMIC STIFFNESS MATRIX IS SINGULAR OR BEYOND SINGLE PRECISION\n *** THE ANALYSIS ENDS AT THIS FREQUENCY ***\n"},
       {"pile far beyond single precision", pile_far_away, InputFatal,
        "\n\n\n *** THE PILE IMPEDANCE COULD NOT BE COMPUTED ***\n FREQUENCY  -      2.0000 Hz (   12.5600 rad./sec.)\n"
        " THE IMPEDANCE MATRIX AT THE CENTRE OF GRAVITY IS NOT FINITE\n *** THE ANALYSIS ENDS AT THIS FREQUENCY ***\n"},
@@ -275,6 +281,23 @@ TEST(Robustness, RandomMutations) {
       const int changes = 1 + static_cast<int>(next() % 8);
       for (int c = 0; c < changes; ++c) mutated[next() % mutated.size()] = alphabet[next() % alphabet.size()];
       EXPECT_TRUE(sound(folder.run(mutated))) << name << " variant " << variant;
+    }
+  }
+}
+
+// Every number of the pile and multilayer examples replaced in turn by a value at or beyond
+// the edge of what it may be: the run computes finite numbers or says why it does not.
+TEST(Robustness, ExtremeNumbersInPileInput) {
+  const std::regex number(R"((^|[ ,=\n])(-?[0-9][0-9.E+-]*)(?=[ ,\r\n]))");
+  RunFolder folder;
+  for (const char* name : {"single-pile.kvd", "pile-group-battered.kvd", "parabolic-pile.kvd", "multilayer.kvd"}) {
+    const std::string text = example(name);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it) {
+      const std::size_t at = static_cast<std::size_t>(it->position(2)), length = static_cast<std::size_t>(it->length(2));
+      for (const char* value : {"0", "-1", "1E30", "1E-30"}) {
+        const std::string changed = text.substr(0, at) + value + text.substr(at + length);
+        EXPECT_TRUE(sound(folder.run(changed))) << name << ": " << text.substr(at, length) << " at " << at << " -> " << value;
+      }
     }
   }
 }
