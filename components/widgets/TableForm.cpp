@@ -328,6 +328,7 @@ QWidget* TTableForm::CellControl(int column, int row) const {
 }
 
 void TTableForm::UpdateCellControl(int column, int row) {
+  if (!table_ || row >= table_->RowCount()) return;  // the row went; the next refresh drops its control
   QWidget* control = CellControl(column, row);
   if (auto* box = qobject_cast<QComboBox*>(control)) {
     const QSignalBlocker quiet(box);
