@@ -64,6 +64,13 @@ class TableFormTest : public ::testing::Test {
     QCoreApplication::processEvents();
   }
 
+  // One length column of `rows` rows, the first holding `first`.
+  static void LengthColumn(TGridTable& table, int rows, long double first = 0) {
+    AddFloat(table, "L2");
+    table.SetRowCount(rows);
+    table.Cell(0, 0).SetFloat(first);
+  }
+
   static QString CellText(TTableForm& form, int row, int column) {
     return form.Grid().model()->index(row, column).data().toString();
   }
@@ -126,9 +133,7 @@ TEST_F(TableFormTest, TypedCellsAreEvaluatedOrRefusedWithTheirMessage) {
 
 TEST_F(TableFormTest, RefusedCellKeepsTheSelectionAgainstClicksAndEscapeRestoresTheValue) {
   TGridTable table;
-  AddFloat(table, "L2");
-  table.SetRowCount(3);
-  table.Cell(0, 0).SetFloat(1.5L);
+  LengthColumn(table, 3, 1.5L);
   TTableForm& form = Open(table);
   Type(form, 0, 0, "abc");
   ASSERT_EQ(dialogs.Take().size(), 1);
@@ -152,9 +157,7 @@ TEST_F(TableFormTest, RefusedCellKeepsTheSelectionAgainstClicksAndEscapeRestores
 // table is not marked changed.
 TEST_F(TableFormTest, MovingThroughCellsChangesNothing) {
   TGridTable table;
-  AddFloat(table, "L2");
-  table.SetRowCount(2);
-  table.Cell(0, 0).SetFloat(1.23456789123L);
+  LengthColumn(table, 2, 1.23456789123L);
   TTableForm& form = Open(table);
   EXPECT_EQ(CellText(form, 0, 0), "1.2345679");
   QTest::keyClick(CellEditor(form), Qt::Key_Return);
@@ -181,8 +184,7 @@ TEST_F(TableFormTest, EnterMovesDownThenAcross) {
 
 TEST_F(TableFormTest, ClosingIsRefusedWhileACellIsInvalid) {
   TGridTable table;
-  AddFloat(table, "L2");
-  table.SetRowCount(2);
+  LengthColumn(table, 2);
   QPointer<TTableForm> form = &Open(table);
   Type(*form, 0, 0, "2+", Qt::Key_Tab);
   dialogs.Take();
@@ -289,8 +291,7 @@ TEST_F(TableFormTest, OpensOnWholeColumnsAndAtMostTenRows) {
 
 TEST_F(TableFormTest, AddingRowsGrowsTheWindowToTenRows) {
   TGridTable table;
-  AddFloat(table, "L2");
-  table.SetRowCount(9);
+  LengthColumn(table, 9);
   TTableForm& form = Open(table);
   QCoreApplication::processEvents();
   const int nine = form.Grid().viewport()->height();
