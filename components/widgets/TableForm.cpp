@@ -131,11 +131,13 @@ void TTableForm::SetUpGrid() {
 void TTableForm::Refresh() {
   if (!table_ || suspended_) return;
   const QModelIndex previous = grid_->currentIndex();
+  const bool all_rows_shown = shown_rows_ >= model_->rowCount();
   moving_itself_ = true;
   model_->Reload();
   CreateCellControls();
   const int rows = table_->RowCount();
-  shown_rows_ = std::min(shown_rows_, rows);
+  // A window that showed all its rows grows with new ones, up to the most it shows at once.
+  shown_rows_ = all_rows_shown ? std::min(rows, kMaxShownRows) : std::min(shown_rows_, rows);
   current_row_ = std::clamp(current_row_, 0, std::max(0, rows - 1));
   // The current cell stays where it was, or goes to the first cell that can be edited.
   int column = previous.isValid() ? previous.column() : 0;
@@ -185,7 +187,7 @@ void TTableForm::Show() {
   }
   placed_ = true;
   if (table_->RowCount() < table_->MinRows()) table_->SetRowCount(table_->MinRows());
-  shown_rows_ = std::min(table_->RowCount(), kMaxShownRows);
+  shown_rows_ = kMaxShownRows;
   Retitle();
   Refresh();
   if (embed_in_) {
@@ -409,17 +411,13 @@ void TTableForm::RowCommand(Command&& command) {
 }
 
 void TTableForm::BtnAddClick() {
-  RowCommand([this] {
-    if (shown_rows_ >= table_->RowCount()) shown_rows_ = std::min(table_->RowCount() + table_->RowGroup(), kMaxShownRows);
-    table_->AddRows();
-  });
+  RowCommand([this] { table_->AddRows(); });
   if (table_) grid_->scrollToBottom();
 }
 
 void TTableForm::BtnInsertClick() {
   RowCommand([this] {
     if (current_row_ < 0 || current_row_ >= table_->RowCount()) throw components::Exception("Grid.Row not in valid range");
-    if (shown_rows_ >= table_->RowCount()) shown_rows_ = std::min(table_->RowCount() + table_->RowGroup(), kMaxShownRows);
     table_->InsertRowsAt(current_row_);
   });
 }

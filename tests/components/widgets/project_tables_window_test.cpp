@@ -82,6 +82,8 @@ TEST(ProjectTableWindows, OpenWindowFollowsAProjectBeingRead) {
     QAbstractItemModel& model = *form->Grid().model();
     ASSERT_EQ(model.rowCount(), 3);
     EXPECT_EQ(model.index(2, 0).data().toString(), "250");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->Grid().verticalScrollBar()->isVisible());  // the window grew to the rows read
     EXPECT_FALSE(tables.D.IsChanged());
     EXPECT_TRUE(dialogs.messages.isEmpty());
   }
