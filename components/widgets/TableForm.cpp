@@ -348,10 +348,10 @@ void TTableForm::ChoiceMade(int column, int row, int item) {
     UpdateCellControl(column, row);
     return;
   }
-  TColumn& source = model_->ColumnAt(column);
-  if (source.GetInt(row) == item + 1) return;
   // Choosing another kind of row rebuilds the row's sub-table empty.
   Guarded(this, [&] {
+    TColumn& source = model_->ColumnAt(column);
+    if (source.GetInt(row) == item + 1) return;
     source.SetInt(row, item + 1);
     table_->SetChanged(true);
   });

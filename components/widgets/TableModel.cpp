@@ -28,7 +28,9 @@ bool TTableModel::IsShownCell(int row, int column) const {
 
 TColumn& TTableModel::ColumnAt(int column) const { return table_->VisibleColumn(column); }
 
-bool TTableModel::UsesControls(int column) const { return ColumnAt(column).UsesControls(); }
+bool TTableModel::UsesControls(int column) const {
+  return table_ && column >= 0 && column < table_->VisibleColumnCount() && ColumnAt(column).UsesControls();
+}
 
 int TTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
