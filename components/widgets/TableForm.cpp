@@ -89,6 +89,7 @@ TTableForm::TTableForm(components::TGridTable& table, QWidget* embed_in, bool mo
   layout->addLayout(buttons);
   layout->addWidget(comment_);
   layout->addWidget(image_);
+  layout->addStretch();  // room beyond the whole table stays below it
 
   connect(add_, &QPushButton::clicked, this, [this] { Guarded(this, [this] { BtnAddClick(); }); });
   connect(insert_, &QPushButton::clicked, this, [this] { Guarded(this, [this] { BtnInsertClick(); }); });
@@ -468,6 +469,10 @@ void TTableForm::LayOut() {
   const int h_bar = all_columns ? 0 : grid_->horizontalScrollBar()->sizeHint().height();
   const int header = std::max(columns->minimumHeight(), columns->sizeHint().height());
   grid_->SetSizeHint(QSize(width, frame + header + shown_rows_ * row_height_ + h_bar));
+  // A window made larger by the user shows more of the table, but no empty grid beyond it.
+  int full_width = frame + row_header + v_bar;
+  for (const int column_width : widths) full_width += column_width;
+  grid_->setMaximumSize(full_width, frame + header + table_->RowCount() * row_height_ + h_bar);
 
   layout()->activate();
   if (embed_in_) {

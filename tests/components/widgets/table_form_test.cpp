@@ -289,6 +289,22 @@ TEST_F(TableFormTest, OpensOnWholeColumnsAndAtMostTenRows) {
   }
 }
 
+// A window that the user makes larger shows more rows, but no empty grid beyond the table.
+TEST_F(TableFormTest, EnlargedWindowShowsMoreRowsButNoEmptyGrid) {
+  TGridTable table;
+  LengthColumn(table, 25);
+  TTableForm& form = Open(table);
+  QCoreApplication::processEvents();
+  form.resize(form.width() + 400, form.height() + 2000);
+  QCoreApplication::processEvents();
+  TGridView& grid = form.Grid();
+  EXPECT_FALSE(grid.verticalScrollBar()->isVisible());
+  EXPECT_GE(grid.viewport()->height(), grid.rowViewportPosition(24) + grid.rowHeight(24));
+  // Beyond the last row and column: at most the room of the scroll bars that are not needed.
+  EXPECT_LE(grid.viewport()->height(), grid.rowViewportPosition(24) + grid.rowHeight(24) + grid.rowHeight(0) / 2);
+  EXPECT_LE(grid.viewport()->width(), grid.columnViewportPosition(0) + grid.columnWidth(0) + grid.columnWidth(0) / 2);
+}
+
 TEST_F(TableFormTest, AddingRowsGrowsTheWindowToTenRows) {
   TGridTable table;
   LengthColumn(table, 9);
