@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/impedance/half_space.hpp"
+#include "engine/impedance/side_layers.hpp"
 #include "engine/impedance/stratum.hpp"
 #include "engine/report/results.hpp"
 #include "engine/response/frequency_grid.hpp"
@@ -47,13 +48,8 @@ bool footing_soil_admissible(const InputModel& in, Report& report) {
   return true;
 }
 
-bool side_layers_present(const InputModel& in) {
-  for (int k = 0; k < in.side_layers; ++k)
-    if (in.side[k].thickness > 0 && in.side[k].vs > 0) return true;
-  return false;
-}
-
-// Impedance matrix of a footing at its centre of gravity, at circular frequency omega.
+// Impedance matrix of a footing at its centre of gravity, at circular frequency omega, with the
+// side layers of a footing on a half-space.
 Matrix6 footing_impedance(const InputModel& in, Real omega) {
   Matrix6 kb;
   if (in.foundation == FoundationType::HalfSpace) {
@@ -66,7 +62,14 @@ Matrix6 footing_impedance(const InputModel& in, Real omega) {
     kb = stratum_base_matrix(stratum_impedances(omega, in.embedment, in.layer_depth, s.poisson, s.damping,
                                                 s.unit_weight, s.vs, in.g, in.stratum_radii));
   }
-  return transfer_to_centre_of_gravity(kb, in.cg_x, in.cg_y, in.cg_h);
+  Matrix6 k = transfer_to_centre_of_gravity(kb, in.cg_x, in.cg_y, in.cg_h);
+  if (in.foundation == FoundationType::HalfSpace) {
+    // The soil beside an embedded footing; a footing's side layers have no cut-off frequencies.
+    const Matrix6 side = side_layer_matrix({in.side, static_cast<std::size_t>(in.side_layers)}, in.radii, in.g,
+                                           omega, in.cg_x, in.cg_y, in.cg_h, CutOffFlags{});
+    for (int i = 0; i < 36; ++i) k.a[i] += side.a[i];
+  }
+  return k;
 }
 
 int frequency_count(const InputModel& in) {
@@ -107,9 +110,6 @@ int compute_results(RunState& state, Report& report, PlotData& plot, const RunSt
   results.frequencies = nf;
   plot.count(nf);
   if (!footing_soil_admissible(in, report)) return RunCompleted;
-  if (in.foundation == FoundationType::HalfSpace && side_layers_present(in))
-    report.message({" THE SIDE LAYERS ARE NOT YET INCLUDED IN THE ANALYSIS:",
-                    " THE FOOTING IS ANALYSED ON THE HALF-SPACE BELOW ITS BASE ALONE"});
   if (in.load == LoadType::Transient) transient_load_spectra(in, results);
 
   for (int k = 1; k <= nf; ++k) {
