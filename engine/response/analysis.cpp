@@ -98,7 +98,7 @@ int compute_results(RunState& state, Report& report, PlotData& plot, const RunSt
     r.x(1).a("*** INADMISSABLE VALUE FOR GRAVITATIONAL CONSTANT (").pe(in.g, 10, 3).a(") ***");
     report.message({r.text()});
     report.message({" ***PROGRAM WILL NOT EXECUTE***"});
-    return RunCompleted;
+    return InputFatal;
   }
   if (in.foundation == FoundationType::Pile || in.foundation == FoundationType::Multilayer) {
     report.message({" PILE AND MULTILAYER FOUNDATIONS ARE NOT ANALYSED BY THIS VERSION OF THE ENGINE",
@@ -109,7 +109,7 @@ int compute_results(RunState& state, Report& report, PlotData& plot, const RunSt
   const int nf = frequency_count(in);
   results.frequencies = nf;
   plot.count(nf);
-  if (!footing_soil_admissible(in, report)) return RunCompleted;
+  if (!footing_soil_admissible(in, report)) return InputFatal;
   if (in.load == LoadType::Transient) transient_load_spectra(in, results);
 
   for (int k = 1; k <= nf; ++k) {
