@@ -200,6 +200,24 @@ TEST_F(WriterTest, LimitsOfWeakZonesAndBatter) {
   EXPECT_TRUE(HasLines(Lines(Save(footing)), {"SOIL ", "WEAK ", "CONSTANTS=1", "1 1.5 150 17 0.4 0.05 0.999995 0.4 0.1 0.1"}));
 }
 
+// Limits, doubled damping and depths are taken from the values as the file carries them (8
+// digits), so that the project read back from the file writes the same bytes: a ratio of
+// 1.00000001E-7 is 1E-7 and brings in no weakened zone, 0.9999990001 is 0.999999 and counts as
+// a reduction, and twice a damping of 0.1234567851 is twice 0.12345679.
+TEST_F(WriterTest, DecisionsTakeTheValuesAsWritten) {
+  TProgramData p(tables);
+  p.WeakFlag = 0;
+  p.Circular = 1;
+  p.Radius = 1.23456794999L;  // 1.2345679 as written
+  Fill(tables.D1, {{0, 150, 17, 0.4L, 0.1234567851L, 1.00000001e-7L}});
+  EXPECT_TRUE(HasLines(Lines(Save(p)), {"SOIL ", "CONSTANTS=1", "1 0 150 17 0.4 0.12345679", "BELOW=0 0 0 0"}));
+  EXPECT_EQ(Lines(ReadBytes(Path("project.kvt"))),
+            (std::vector<std::string>{"CIRCULAR ", " 1.2345679 1.2345679 0.18518518", " 0", "SOIL", "HALF-SPACE", " 0",
+                                      "2", "1 3.7037037", "2 0.74074074"}));
+  tables.D1.Cell(5, 0).SetFloat(0.9999990001L);
+  EXPECT_TRUE(HasLines(Lines(Save(p)), {"SOIL ", "WEAK ", "CONSTANTS=1", "1 0 150 17 0.4 0.12345679 0.999999 0.4 0.24691358 0.1"}));
+}
+
 TEST_F(WriterTest, TransientAndRandomLoading) {
   TProgramData p(tables);
   p.LoadType = kTransientLoad;
@@ -208,6 +226,11 @@ TEST_F(WriterTest, TransientAndRandomLoading) {
   FillSeries(tables.TLoadtype, {{3, {1, 2}}, {5, {0.5L, -0.5L}}});
   EXPECT_TRUE(HasLines(Lines(Save(p)), {"TRANSIENT ", "CONSTANTS ", "2 ", "0.01 ", "2 ", "3 ", "1 ", "2 ", "5 ", "0.5 ",
                                         "-0.5 ", "RUN "}));
+  // Each history holds as many values as the number of points says: those of its table, then
+  // zeros; values beyond that number are not part of the load.
+  p.PointCount = 3;
+  FillSeries(tables.TLoadtype, {{3, {1, 2}}, {5, {0.5L, -0.5L, 7, 8}}});
+  EXPECT_TRUE(HasLines(Lines(Save(p)), {"3 ", "0.01 ", "2 ", "3 ", "1 ", "2 ", "0 ", "5 ", "0.5 ", "-0.5 ", "7 ", "RUN "}));
   p.LoadType = kRandomLoad;
   p.RandomFreqMax = 30;  // Hz, written as circular frequencies like the harmonic ones
   p.RandomFreqMin = 0.5L;
@@ -218,19 +241,22 @@ TEST_F(WriterTest, TransientAndRandomLoading) {
                                         "4 ", "RUN "}));
 }
 
+// The one empty row of a new mass table writes no components; any entered row is written,
+// a first mass of 0 included.
 TEST_F(WriterTest, MassComponents) {
   TProgramData p(tables);
-  Fill(tables.MassCal, {{0, 1, 2, 3, 4, 5, 6}, {10, 0, 0, 0, 1, 1, 1}});  // the first mass is below 1e-8
   p.CgX = 1;
   std::vector<std::string> lines = Lines(Save(p));
   EXPECT_EQ(p.MassCount, 0);
   EXPECT_EQ(lines[lines.size() - 4], "0");
   EXPECT_EQ(lines[lines.size() - 5], "RUN ");
-  tables.MassCal.Cell(0, 0).SetFloat(2.5L);
+  Fill(tables.MassCal, {{0, 1, 2, 3, 4, 5, 6}, {10, 0, 0, 0, 1, 1, 1}});
   lines = Lines(Save(p));
   EXPECT_EQ(p.MassCount, 2);
-  EXPECT_TRUE(HasLines(lines, {"RUN ", "2", "2.5 1 2 3 4 5 6 ", "10 0 0 0 1 1 1 ",
+  EXPECT_TRUE(HasLines(lines, {"RUN ", "2", "0 1 2 3 4 5 6 ", "10 0 0 0 1 1 1 ",
                                " 1.00000000000000E+0000  0.00000000000000E+0000  0.00000000000000E+0000 "}));
+  Fill(tables.MassCal, {{1e-9L, 0, 0, 0, 0, 0, 0}});
+  EXPECT_TRUE(HasLines(Lines(Save(p)), {"RUN ", "1", "1E-9 0 0 0 0 0 0 "}));
 }
 
 TEST_F(WriterTest, GeometryOfFootings) {

@@ -1,0 +1,119 @@
+// Whatever the reader accepts saves to a file that opens to the same project, and saving
+// twice writes the same bytes: the bundled examples with seeded random edits, each read,
+// written, read back, compared field by field and cell by cell, and written again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "example_projects.hpp"
+#include "project_fixture.hpp"
+
+namespace korval::app::testing {
+namespace {
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t begin = 0;
+  while (begin < text.size()) {
+    std::size_t end = text.find("\r\n", begin);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(begin, end - begin));
+    begin = end + 2;
+  }
+  return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& l : lines) text += l + "\r\n";
+  return text;
+}
+
+// Words of a line with the blanks between them, so that a word can be replaced in place.
+std::vector<std::pair<std::size_t, std::size_t>> WordSpans(const std::string& line) {
+  std::vector<std::pair<std::size_t, std::size_t>> spans;
+  std::size_t p = 0;
+  while (p < line.size()) {
+    while (p < line.size() && (line[p] == ' ' || line[p] == '=' || line[p] == ',')) ++p;
+    const std::size_t b = p;
+    while (p < line.size() && line[p] != ' ' && line[p] != '=' && line[p] != ',') ++p;
+    if (p > b) spans.push_back({b, p - b});
+  }
+  return spans;
+}
+
+// Values an edit puts in place of a word: counts at and beyond their limits, signs, more
+// digits than a cell shows, and values at the edges of the 1e-7 and 0.999999 limits.
+const char* const kValues[] = {
+    "-1",   "0",    "1",   "2",          "3",          "6",           "7",           "21",         "201",
+    "-0",   "0.5",  "1.5", "2.5",        "1E-9",       "1E30",        "-3.25E-12",   "4294967296.5", "2147483647",
+    "-2147483649",  "2147483648",        "12345678.9", "99999999.5",  "0.123456789123", "0.123456785",
+    "1.00000001E-7", "1.0000001E-7",     "1E-5",       "1.00000001E-5", "1E-8",       "0.99999",     "0.9999900001",
+    "0.999999",     "0.9999990001",      "0.99999950001"};
+const char* const kLines[] = {"",       "0",        "-1",          "1 2",   "BATTERED", "WEAK ",
+                              "SIDE-CAP", "EMBEDDED", "INTERACTION ", "MATRIX", "1 XZ  ", "3 15 "};
+
+std::string Mutated(const std::string& text, std::mt19937& random, std::string& what) {
+  std::vector<std::string> lines = SplitLines(text);
+  const int edits = 1 + static_cast<int>(random() % 3);
+  for (int e = 0; e < edits && !lines.empty(); ++e) {
+    const std::size_t l = random() % lines.size();
+    std::string& line = lines[l];
+    const auto spans = WordSpans(line);
+    const int kind = static_cast<int>(random() % 10);
+    what += " line " + std::to_string(l + 1) + ":";
+    if (kind < 6 && !spans.empty()) {
+      const auto [b, n] = spans[random() % spans.size()];
+      const char* value = kValues[random() % std::size(kValues)];
+      what += line.substr(b, n) + "->" + value;
+      line.replace(b, n, value);
+    } else if (kind == 6) {
+      what += "deleted";
+      lines.erase(lines.begin() + static_cast<long>(l));
+    } else if (kind == 7) {
+      what += "doubled";
+      lines.insert(lines.begin() + static_cast<long>(l), line);
+    } else {
+      const char* value = kLines[random() % std::size(kLines)];
+      what += std::string("[") + line + "]->[" + value + "]";
+      line = value;
+    }
+  }
+  return JoinLines(lines);
+}
+
+using RoundTripTest = ProjectTest;
+
+TEST_F(RoundTripTest, EditedExamplesSaveToFilesThatOpenTheSame) {
+  std::mt19937 random(20261213);
+  int accepted = 0;
+  for (int i = 0; i < 6000; ++i) {
+    const ExampleProject& example = ExampleProjects()[static_cast<std::size_t>(i) % ExampleProjects().size()];
+    std::string what = example.file;
+    const std::string text =
+        Mutated(ReadBytes(std::filesystem::path(KORVAL_SOURCE_DIR) / "examples" / example.file), random, what);
+    WriteBytes(Path("edited.kvd"), text);
+    TProjectRead first = TProgramData::CreateFromFile(tables, Path("edited.kvd").string());
+    if (!first.message.empty()) continue;
+    ++accepted;
+    const std::vector<std::string> first_tables = TableSnapshot(tables);
+    const TProgramData first_fields = *first.project;
+    const std::string saved = Save(*first.project, "saved.kvd");
+    const std::string saved_geometry = ReadBytes(Path("saved.kvt"));
+    TProjectRead second = TProgramData::CreateFromFile(tables, Path("saved.kvd").string());
+    SCOPED_TRACE(what);
+    EXPECT_EQ(second.message, "");
+    if (!second.message.empty()) continue;
+    ExpectSameFields(first_fields, *second.project, {"FileName", "GeometryFileName", "LoadLine", "MassCount"}, 1e-7L);
+    ExpectSameTables(first_tables, TableSnapshot(tables));
+    EXPECT_EQ(saved, Save(*second.project, "resaved.kvd"));
+    EXPECT_EQ(saved_geometry, ReadBytes(Path("resaved.kvt")));
+  }
+  std::cout << "accepted " << accepted << "\n";
+}
+
+}  // namespace
+}  // namespace korval::app::testing
