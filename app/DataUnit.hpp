@@ -83,8 +83,11 @@ class TProgramData {
 
   // Writes the project file FileName and the geometry file beside it (GeometryFileName), and
   // clears the tables' modified flags; updates MassCount, SoilDepth, PileLength and the byte
-  // flags. Raises components::EInOutError when a file cannot be written; the model is then
-  // unchanged (the project file may be incomplete, the geometry file is not written).
+  // flags. Each file is written in full under a temporary name in its folder and then renamed
+  // over the old one. Raises components::EInOutError when a file cannot be created, written or
+  // replaced, with a message naming the file and the system's reason ("Cannot create file
+  // "name": Permission denied"); both files and the model, modified flags included, are then
+  // as they were.
   void Write();
 
   // Switches fields and tables to unit system `units` (clamped to 1..2).

@@ -136,8 +136,8 @@ void ExpectSameTables(const std::vector<std::string>& a, const std::vector<std::
   EXPECT_EQ(a.size(), b.size());
 }
 
-ProjectTest::ProjectTest() {
-  std::string templ = (std::filesystem::temp_directory_path() / "korval-app-XXXXXX").string();
+ProjectTest::ProjectTest(const std::filesystem::path& parent) {
+  std::string templ = (parent / "korval-app-XXXXXX").string();
   dir_ = mkdtemp(templ.data());
 }
 

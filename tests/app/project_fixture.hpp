@@ -45,7 +45,8 @@ void ExpectSameTables(const std::vector<std::string>& a, const std::vector<std::
 // The project tables and a private folder for the files of one test.
 class ProjectTest : public ::testing::Test {
  protected:
-  ProjectTest();
+  // The test's folder is made in `parent`.
+  explicit ProjectTest(const std::filesystem::path& parent = std::filesystem::temp_directory_path());
   ~ProjectTest() override;
 
   std::filesystem::path Path(const std::string& name) const { return dir_ / name; }

@@ -2,6 +2,7 @@
 // twice writes the same bytes: the bundled examples with seeded random edits, each read,
 // written, read back, compared field by field and cell by cell, and written again.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <random>
@@ -85,8 +86,23 @@ std::string Mutated(const std::string& text, std::mt19937& random, std::string& 
   return JoinLines(lines);
 }
 
-using RoundTripTest = ProjectTest;
+// Thousands of saves: in a memory-backed folder where the system has one, off a busy disk.
+std::filesystem::path MemoryFolder() {
+  std::error_code error;
+  const std::filesystem::path shm = "/dev/shm";
+  return std::filesystem::is_directory(shm, error) && ::access(shm.c_str(), W_OK) == 0
+             ? shm
+             : std::filesystem::temp_directory_path();
+}
 
+class RoundTripTest : public ProjectTest {
+ protected:
+  RoundTripTest() : ProjectTest(MemoryFolder()) {}
+};
+
+// Fields left out of the comparison: the file names, the load line kept as read (the writer
+// writes the load type's own keyword), and the count of mass components, which the writer
+// derives (one empty mass row reads back as none). Reals went through the 8 digits of a file.
 TEST_F(RoundTripTest, EditedExamplesSaveToFilesThatOpenTheSame) {
   std::mt19937 random(20261213);
   int accepted = 0;
@@ -105,14 +121,16 @@ TEST_F(RoundTripTest, EditedExamplesSaveToFilesThatOpenTheSame) {
     const std::string saved_geometry = ReadBytes(Path("saved.kvt"));
     TProjectRead second = TProgramData::CreateFromFile(tables, Path("saved.kvd").string());
     SCOPED_TRACE(what);
-    EXPECT_EQ(second.message, "");
-    if (!second.message.empty()) continue;
+    if (second.message != "") {
+      ADD_FAILURE() << "the saved file does not open: " << second.message;
+      continue;
+    }
     ExpectSameFields(first_fields, *second.project, {"FileName", "GeometryFileName", "LoadLine", "MassCount"}, 1e-7L);
     ExpectSameTables(first_tables, TableSnapshot(tables));
     EXPECT_EQ(saved, Save(*second.project, "resaved.kvd"));
     EXPECT_EQ(saved_geometry, ReadBytes(Path("resaved.kvt")));
   }
-  std::cout << "accepted " << accepted << "\n";
+  EXPECT_GT(accepted, 2000);  // about half the edits leave a file the reader accepts
 }
 
 }  // namespace

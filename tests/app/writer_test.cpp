@@ -1,6 +1,12 @@
 // The project file and the geometry file as the writer writes them: the records and their
 // conditions, the number formats, the persistent block flags, and write failures.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
 
 #include <algorithm>
 #include <string>
@@ -323,24 +329,105 @@ TEST_F(WriterTest, SoilTablesThatDisagreeWithTheLayers) {
                                         "BELOW=0 0 0 0"}));
 }
 
-TEST_F(WriterTest, FailedWriteLeavesTheModelAlone) {
-  TProgramData p(tables);
-  PileProject(p);
-  tables.Pilecoord.Cell(2, 0).SetFloat(10);
-  tables.MassCal.Cell(0, 0).SetFloat(5);
-  p.PileLength = 0;
-  p.FileName = Path("missing-folder/project.kvd").string();
-  EXPECT_THROW(p.Write(), kc::EInOutError);
-  EXPECT_EQ(p.BatteredFlag, 0);
-  EXPECT_EQ(p.MassCount, 0);
-  EXPECT_EQ(p.PileLength, 0);
-  EXPECT_EQ(p.SoilDepth, 0);
-  EXPECT_EQ(p.GeometryFileName, "");
-  try {
-    p.Write();
-  } catch (const kc::EInOutError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + p.FileName + "\": No such file or directory");
+// The names in a folder, sorted; none for a folder that does not exist.
+std::vector<std::string> FolderNames(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A save that fails leaves the old project file and geometry file as they were, no temporary
+// file behind, and the model with its modified marks unchanged: a missing folder, a folder
+// without write access (not for root, whom access rights do not stop), a geometry file that
+// cannot be replaced, and a device that takes only part of the file (a file size limit).
+TEST_F(WriterTest, FailedSaveLeavesFilesAndModelAlone) {
+  namespace fs = std::filesystem;
+  const auto no_change = [] {};
+  const struct {
+    const char* folder;
+    std::function<void()> arrange, restore;
+    const char* failing;  // the file named in the message
+    const char* error;
+  } cases[] = {
+      {"missing", no_change, no_change, "project.kvd", "Cannot create file \"%\": No such file or directory"},
+      {"locked", [&] { fs::permissions(Path("locked"), fs::perms::owner_read | fs::perms::owner_exec); },
+       [&] { fs::permissions(Path("locked"), fs::perms::owner_all); }, "project.kvd",
+       "Cannot create file \"%\": Permission denied"},
+      {"geometry-taken",
+       [&] {
+         fs::remove(Path("geometry-taken/project.kvt"));
+         fs::create_directories(Path("geometry-taken/project.kvt/inside"));
+       },
+       no_change,
+       "project.kvt", "Cannot replace file \"%\": Is a directory"},
+      {"full",
+       [] {
+         std::signal(SIGXFSZ, SIG_IGN);
+         const rlimit limit{200, RLIM_INFINITY};
+         ::setrlimit(RLIMIT_FSIZE, &limit);
+       },
+       [] {
+         const rlimit limit{RLIM_INFINITY, RLIM_INFINITY};
+         ::setrlimit(RLIMIT_FSIZE, &limit);
+         std::signal(SIGXFSZ, SIG_DFL);
+       },
+       "project.kvd", "Cannot write file \"%\": File too large"},
+  };
+  for (const auto& c : cases) {
+    if (::geteuid() == 0 && std::string(c.folder) == "locked") continue;
+    const fs::path folder = Path(c.folder);
+    if (std::string(c.folder) != "missing") {
+      fs::create_directory(folder);
+      WriteBytes(folder / "project.kvd", "old project");
+      WriteBytes(folder / "project.kvt", "old geometry");
+    }
+    TProgramData p(tables);
+    PileProject(p);
+    tables.Pilecoord.Cell(2, 0).SetFloat(10);  // a save would set the battered flag,
+    tables.MassCal.Cell(0, 0).SetFloat(5);     // count the mass components
+    p.PileLength = 0;                          // and derive the pile length
+    tables.Pilecoord.SetChanged(true);
+    p.FileName = (folder / "project.kvd").string();
+    c.arrange();
+    const std::vector<std::string> names = FolderNames(folder);
+    const TProgramData before = p;
+    std::string message;
+    try {
+      p.Write();
+    } catch (const kc::EInOutError& e) {
+      message = e.what();
+    }
+    c.restore();
+    std::string expected = c.error;
+    expected.replace(expected.find('%'), 1, (folder / c.failing).string());
+    EXPECT_EQ(message, expected) << c.folder;
+    ExpectSameFields(before, p);
+    EXPECT_TRUE(tables.Pilecoord.IsChanged()) << c.folder;
+    EXPECT_EQ(FolderNames(folder), names) << c.folder;
+    if (fs::exists(folder)) {
+      EXPECT_EQ(ReadBytes(folder / "project.kvd"), "old project") << c.folder;
+    }
   }
+}
+
+// A save replaces the file a symbolic link points to, not the link, and keeps the file's
+// permissions.
+TEST_F(WriterTest, SaveKeepsLinkAndPermissions) {
+  namespace fs = std::filesystem;
+  fs::create_directory(Path("real"));
+  WriteBytes(Path("real/project.kvd"), "old project");
+  fs::permissions(Path("real/project.kvd"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink(Path("real/project.kvd"), Path("link.kvd"));
+  TProgramData p(tables);
+  const std::string saved = Save(p, "link.kvd");
+  EXPECT_TRUE(fs::is_symlink(Path("link.kvd")));
+  EXPECT_EQ(ReadBytes(Path("real/project.kvd")), saved);
+  EXPECT_EQ(fs::status(Path("real/project.kvd")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_TRUE(fs::exists(Path("link.kvt")));  // the geometry file beside the name saved to
 }
 
 }  // namespace
