@@ -374,19 +374,28 @@ class ProjectReader {
 }  // namespace
 
 TProjectRead TProgramData::CreateFromFile(TProjectTables& tables, const std::string& file_name) {
-  TProjectRead read{std::make_unique<TProgramData>(tables), {}};
+  TProjectRead read{std::make_unique<TProgramData>(tables), {}, {}};
   read.project->FileName = file_name;
   for (TGridTable* table : tables.All()) table->SetRowCount(0);
+  std::unique_ptr<components::TWordReader> words;
   try {
-    components::TWordReader words(file_name);
-    ProjectReader(*read.project, words).Read();
-  } catch (const EConvertError& e) {
-    read.message = e.what();
-    read.project = std::make_unique<TProgramData>(tables);
-    read.project->FileName = file_name;
+    words = std::make_unique<components::TWordReader>(file_name);
   } catch (const components::EInOutError& e) {
-    read.message = e.what();
+    read.message = read.notice = e.what();  // names the file
   }
+  if (words) {
+    try {
+      ProjectReader(*read.project, *words).Read();
+    } catch (const EConvertError& e) {
+      read.message = e.what();
+      read.project = std::make_unique<TProgramData>(tables);
+    } catch (const components::EInOutError& e) {
+      read.message = e.what();
+    }
+    if (!read.message.empty()) read.notice = "Cannot read file \"" + file_name + "\":\n" + read.message;
+  }
+  // A project not read in full must not be saved over the file it came from.
+  if (!read.message.empty()) read.project->FileName = kDefaultFileName;
   for (TGridTable* table : tables.All())
     if (table->RowCount() < table->MinRows()) table->SetRowCount(table->MinRows());
   tables.ResetChanged();

@@ -199,8 +199,8 @@ TEST_F(ReaderTest, RandomSpectraAndTransientHistories) {
   EXPECT_EQ(history->Cell(0, 2).GetFloat(), 3);
 }
 
-// A header value that does not convert: a clear message and a new empty project that carries
-// the file's name.
+// A header value that does not convert: a clear message and a new empty project under the
+// default name, so that saving it does not overwrite the file.
 TEST_F(ReaderTest, HeaderValuesThatDoNotConvert) {
   const struct {
     const char* example;
@@ -239,7 +239,8 @@ TEST_F(ReaderTest, HeaderValuesThatDoNotConvert) {
     WriteBytes(Path("bad.kvd"), text);
     const TProjectRead read = TProgramData::CreateFromFile(tables, Path("bad.kvd").string());
     EXPECT_EQ(read.message, c.message) << c.to;
-    EXPECT_EQ(read.project->FileName, Path("bad.kvd").string());
+    EXPECT_EQ(read.notice, "Cannot read file \"" + Path("bad.kvd").string() + "\":\n" + c.message);
+    EXPECT_EQ(read.project->FileName, "NewData.kvd");
     EXPECT_EQ(read.project->Title, "New Pile") << c.to;
     EXPECT_EQ(read.project->FoundationKeyword, "HALF-SPACE") << c.to;
     EXPECT_EQ(read.project->Units, kc::kSIUnits);
@@ -257,6 +258,8 @@ TEST_F(ReaderTest, ContentErrorsKeepWhatWasRead) {
   WriteBytes(Path("bad.kvd"), text);
   TProjectRead read = TProgramData::CreateFromFile(tables, Path("bad.kvd").string());
   EXPECT_EQ(read.message, "Error on Line 19 Item 3\nA floating point number was expected but not found.");
+  EXPECT_EQ(read.notice, "Cannot read file \"" + Path("bad.kvd").string() + "\":\n" + read.message);
+  EXPECT_EQ(read.project->FileName, "NewData.kvd");  // what was read is not saved over the file
   EXPECT_EQ(read.project->Title, "Turbine pedestal on four piles");
   EXPECT_EQ(read.project->PileModulus, 30000000);
   EXPECT_EQ(tables.Pilecoord.RowCount(), 4);
@@ -293,7 +296,8 @@ TEST_F(ReaderTest, ContentErrorsKeepWhatWasRead) {
 
   read = TProgramData::CreateFromFile(tables, Path("absent.kvd").string());
   EXPECT_EQ(read.message, "Cannot open file \"" + Path("absent.kvd").string() + "\": No such file or directory");
-  EXPECT_EQ(read.project->FileName, Path("absent.kvd").string());
+  EXPECT_EQ(read.notice, read.message);  // it names the file
+  EXPECT_EQ(read.project->FileName, "NewData.kvd");
   ExpectEveryTableFilled();
 }
 
