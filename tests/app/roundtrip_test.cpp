@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "components/ColumnTypes.hpp"
+#include "components/TableColumn.hpp"
 #include "example_projects.hpp"
 #include "project_fixture.hpp"
 
@@ -131,6 +133,76 @@ TEST_F(RoundTripTest, EditedExamplesSaveToFilesThatOpenTheSame) {
     EXPECT_EQ(saved_geometry, ReadBytes(Path("resaved.kvt")));
   }
   EXPECT_GT(accepted, 2000);  // about half the edits leave a file the reader accepts
+}
+
+// Models edited as the data windows and table windows allow (any number in a field or a
+// cell, counts that disagree with the tables, rows added, switches and units changed) save to
+// a project file that opens without a message and saves again to the same bytes. (The
+// geometry file of a footing may differ: its pile length is derived once and kept by the
+// model, not carried by the project file.)
+TEST_F(RoundTripTest, EditedModelsSaveToFilesThatOpen) {
+  const long double values[] = {0, -1, 1, 2.5L, 1e-9L, 1e30L, 0.1234567851L, 2147483648.0L, 0.9999990001L,
+                                1.00000001e-7L, 1.00000001e-5L, 12345678.9L, -3.25e-12L};
+  const int counts[] = {-1, 0, 1, 2, 3, 7};
+  long double TProgramData::*const fields[] = {
+      &TProgramData::Radius,   &TProgramData::LengthX,        &TProgramData::WidthY,       &TProgramData::Mass,
+      &TProgramData::BaseZ,    &TProgramData::PileLength,     &TProgramData::StaticLoad,   &TProgramData::EmbedmentDepth,
+      &TProgramData::CbX,      &TProgramData::FreqMax,        &TProgramData::ForceX,       &TProgramData::MomentZ,
+      &TProgramData::BelowVs,  &TProgramData::TimeStep,       &TProgramData::RandomFreqMin, &TProgramData::ObservationPeriod};
+  int TProgramData::*const switches[] = {&TProgramData::Circular,    &TProgramData::HeadFixed, &TProgramData::EndBearing,
+                                         &TProgramData::Interaction, &TProgramData::StiffnessMatrix,
+                                         &TProgramData::Quadratic};
+  const char* const kinds[] = {"HALF-SPACE", "PILE", "STRATUM", "MULTILAYER"};
+  std::mt19937 random(1312);
+  const auto pick = [&](const auto& list) { return list[random() % std::size(list)]; };
+  for (int i = 0; i < 1500; ++i) {
+    TProgramData p(tables);
+    ExampleProjects()[static_cast<std::size_t>(i) % ExampleProjects().size()].build(p);
+    std::string what = ExampleProjects()[static_cast<std::size_t>(i) % ExampleProjects().size()].file;
+    for (int e = 0, edits = 1 + static_cast<int>(random() % 6); e < edits; ++e) {
+      const int kind = static_cast<int>(random() % 8);
+      components::TGridTable& table = *pick(tables.All());
+      what += " edit " + std::to_string(kind);
+      if (kind == 0) {
+        p.*pick(fields) = pick(values);
+      } else if (kind == 1) {
+        int& flag = p.*pick(switches);
+        flag = 1 - flag;
+      } else if (kind == 2) {
+        p.FoundationKind = 1 + static_cast<int>(random() % 4);
+        p.FoundationKeyword = kinds[p.FoundationKind - 1];
+        p.LoadType = 1 + static_cast<int>(random() % 3);
+      } else if (kind == 3) {
+        (random() % 2 ? p.PointCount : p.LoadCount) = pick(counts);
+      } else if (kind == 4) {
+        table.SetRowCount(1 + static_cast<int>(random() % 4));
+        what += " " + table.Caption() + " rows";
+      } else if (kind == 5 || kind == 6) {
+        const int column = static_cast<int>(random() % static_cast<unsigned>(table.ColumnCount()));
+        const int row = static_cast<int>(random() % static_cast<unsigned>(table.RowCount()));
+        what += " " + table.Caption() + " [" + std::to_string(column) + "," + std::to_string(row) + "]";
+        if (dynamic_cast<const components::TTableColumn*>(&table.Column(column))) {
+          components::TGridTable* sub = table.Cell(column, row).GetTable();
+          sub->SetRowCount(1 + static_cast<int>(random() % 4));
+          sub->Cell(0, static_cast<int>(random() % static_cast<unsigned>(sub->RowCount()))).SetFloat(pick(values));
+        } else if (const auto* choice = dynamic_cast<const components::TEnumColumn*>(&table.Column(column))) {
+          table.Cell(column, row).SetInt(1 + static_cast<int>(random() % choice->Items().size()));
+        } else {
+          table.Cell(column, row).SetFloat(pick(values));
+        }
+      } else {
+        p.SetUnits(3 - p.Units);
+      }
+    }
+    SCOPED_TRACE(what);
+    const std::string saved = Save(p, "saved.kvd");
+    TProjectRead read = TProgramData::CreateFromFile(tables, Path("saved.kvd").string());
+    if (read.message != "") {
+      ADD_FAILURE() << "the saved file does not open: " << read.message;
+      continue;
+    }
+    EXPECT_EQ(saved, Save(*read.project, "resaved.kvd"));
+  }
 }
 
 }  // namespace
