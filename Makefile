@@ -24,7 +24,7 @@ configure: $(BUILD)/build.ninja
 build: $(BUILD)/build.ninja
 	ninja -C $(BUILD) -j $(JOBS)
 
-# Analyse the bundled example with the command-line runner and show the end of its report.
+# Analyse the bundled example with the command-line runner and show its result summary.
 run: build
 	@tools/run-example $(BUILD)/bin/korv3 $(EXAMPLE)
 
@@ -40,6 +40,7 @@ test: test-plain test-sanitized
 
 bench: build
 	$(BUILD)/bin/korv3-bench
+	$(BUILD)/bin/korv3-pile-bench
 
 clean:
 	rm -rf $(BUILD) $(SANBUILD)

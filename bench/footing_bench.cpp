@@ -1,4 +1,5 @@
-// Times whole engine runs of footing projects with 500 frequencies and prints the median.
+// Times whole engine runs of footing projects with 500 frequencies, each run as the runner and
+// the program make it (private working folder, results copied back), and prints the median.
 // Usage: korv3-bench [runs]
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EngineRun.hpp"
 #include "korv3/ikorval.h"
 
 namespace fs = std::filesystem;
@@ -52,16 +54,19 @@ int main(int argc, char** argv) {
   std::string templ = (fs::temp_directory_path() / "korv3-bench-XXXXXX").string();
   if (!mkdtemp(templ.data())) return 1;
   const fs::path dir = templ;
-  const fs::path here = fs::current_path();
-  fs::current_path(dir);
-  std::ofstream("names.dat") << "bench\nproject.kvd\nproject.kvo\nproject.kvp\n";
+  const fs::path project = dir / "bench.kvd";
   for (const Project& p : projects) {
-    std::ofstream("project.kvd", std::ios::trunc) << p.text;
+    std::ofstream(project, std::ios::trunc) << p.text;
     std::vector<double> ms;
     int status = 0;
     for (int k = 0; k < runs; ++k) {
       const auto t0 = std::chrono::steady_clock::now();
-      status = IKORVAL(0);
+      const korval::EngineRunOutcome run = korval::run_engine(project, &IKORVAL);
+      if (!run.failure.empty()) {
+        std::fprintf(stderr, "korv3-bench: %s\n", run.failure.c_str());
+        return 1;
+      }
+      status = run.status;
       const auto t1 = std::chrono::steady_clock::now();
       ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
@@ -69,7 +74,6 @@ int main(int argc, char** argv) {
     std::printf("%-40s status %d  median %8.3f ms  (min %.3f, max %.3f, %d runs)\n", p.name, status,
                 ms[ms.size() / 2], ms.front(), ms.back(), runs);
   }
-  fs::current_path(here);
   fs::remove_all(dir);
   return 0;
 }

@@ -95,7 +95,7 @@ int compute_results(RunState& state, Report& report, PlotData& plot, const RunSt
     r.x(1).a("*** INADMISSABLE VALUE FOR GRAVITATIONAL CONSTANT (").pe(in.g, 10, 3).a(") ***");
     report.message({r.text()});
     report.message({" ***PROGRAM WILL NOT EXECUTE***"});
-    return RunCompleted;
+    return InputFatal;
   }
   if (in.foundation == FoundationType::Pile || in.foundation == FoundationType::Multilayer) {
     report.message({" PILE AND MULTILAYER FOUNDATIONS ARE NOT ANALYSED BY THIS VERSION OF THE ENGINE",
@@ -106,7 +106,7 @@ int compute_results(RunState& state, Report& report, PlotData& plot, const RunSt
   const int nf = frequency_count(in);
   results.frequencies = nf;
   plot.count(nf);
-  if (!footing_soil_admissible(in, report)) return RunCompleted;
+  if (!footing_soil_admissible(in, report)) return InputFatal;
   if (in.foundation == FoundationType::HalfSpace && side_layers_present(in))
     report.message({" THE SIDE LAYERS ARE NOT YET INCLUDED IN THE ANALYSIS:",
                     " THE FOOTING IS ANALYSED ON THE HALF-SPACE BELOW ITS BASE ALONE"});

@@ -32,11 +32,7 @@ Matrix6 transfer_to_centre_of_gravity(const Matrix6& kb, Real x, Real y, Real h)
 }
 
 void reduce_damping(Matrix6& k) {
-  static constexpr int kEntries[8][2] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {2, 4}, {5, 1}};
-  for (const auto& e : kEntries) {
-    Cplx& c = k(e[0], e[1]);
-    c.imag(c.imag() * 0.7f);
-  }
+  for (Cplx& c : k.a) c.imag(c.imag() * kDampingReduction);
 }
 
 StiffnessConstants stiffness_constants(const Matrix6& k, Real omega) {

@@ -29,6 +29,11 @@ TEST(Run, StatusCodes) {
                                       complete.substr(complete.find("FOUNDATION"));
   const std::string fatal_then_stop = "FOUNDATION=SILO\r\nSTOP\r\n";
   const std::string stratum = example("rectangular-stratum.kvd");
+  auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string p = complete;
+    p.replace(p.find(from), from.size(), to);
+    return p;
+  };
   struct Case {
     const char* name;
     std::string project;
@@ -45,6 +50,12 @@ TEST(Run, StatusCodes) {
        "\n\n THE STRATUM OPTION IS NOT GOOD FOR THIS CASE\n CHECK YOUR E/R,E/H,R/H VALUES\n"},
       {"no load", without_load, InputFatal, " INSUFFICIENT INPUT DATA TO COMPLETE RUN"},
       {"no gravity", without_gravity, InputFatal, " GRAVITATIONAL CONSTANT NOT SET"},
+      // Inadmissible values refuse the computation: nothing is computed, so the run is not
+      // reported as completed.
+      {"zero gravity", replaced("GRAVITY=9.8", "GRAVITY=0"), InputFatal,
+       " *** INADMISSABLE VALUE FOR GRAVITATIONAL CONSTANT ( 0.000E+00) ***\n\n\n ***PROGRAM WILL NOT EXECUTE***\n"},
+      {"zero velocity below", replaced("BELOW=200", "BELOW=0"), InputFatal,
+       " ***INADMISSABLE VALUE FOR SHEAR WAVE VELOCITY OF HALF-SPACE ( 0.000E+00) ***"},
       {"pile group", example("pile-group.kvd"), RunStopped, " PILE AND MULTILAYER FOUNDATIONS ARE NOT ANALYSED"},
   };
   RunFolder folder;
@@ -156,6 +167,30 @@ TEST(Run, FilesThatCannotBeOpened) {
   const auto out = folder.run_with_names("3.0.8\nproject.kvd\nproject.kvo\nno/such/folder/p.kvp\n");
   EXPECT_EQ(out.status, RunFileError);
   EXPECT_TRUE(contains(out.report, "cannot open the plot-data file 'no/such/folder/p.kvp'"));
+}
+
+// A report or plot-data file cut short by a full disk is a file error, whatever the input gave:
+// the caller would otherwise take it for complete. The other file is still written in full.
+TEST(Run, FilesThatCannotBeWrittenCompletely) {
+  RunFolder folder;
+  struct Case {
+    const char* name;
+    std::string project, report, plot;
+  } cases[] = {
+      {"report on a full disk", example("circular-halfspace.kvd"), "/dev/full", "project.kvp"},
+      {"plot data on a full disk", example("circular-halfspace.kvd"), "project.kvo", "/dev/full"},
+      {"stopped run, report on a full disk", "TITLE=Nothing yet\nSTOP\n", "/dev/full", "project.kvp"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(folder.dir() / "project.kvo");
+    std::filesystem::remove(folder.dir() / "project.kvp");
+    testing::write_file(folder.dir() / "project.kvd", c.project);
+    const auto out = folder.run_with_names("3.0.8\nproject.kvd\n" + c.report + "\n" + c.plot + "\n");
+    EXPECT_EQ(out.status, RunFileError) << c.name;
+    if (c.plot == "/dev/full") EXPECT_TRUE(contains(out.report, "FOOTING RESPONSE AMPLITUDES")) << c.name;
+    if (c.report == "/dev/full" && c.project.find("RUN") != std::string::npos)
+      EXPECT_EQ(out.plot.substr(0, 6), "    99") << c.name;
+  }
 }
 
 TEST(Run, ConsecutiveRunsAreIndependent) {
