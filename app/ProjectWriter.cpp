@@ -4,21 +4,15 @@
 // the trailing blanks of the records are part of the layout. Reals are written with 8
 // significant digits (the general format of the table cells), the centre coordinates of the
 // run data as 23-character long reals. Cells are written as the texts the tables show.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 
 #include "app/DataUnit.hpp"
 #include "app/ProjectLayout.hpp"
-#include "components/Errors.hpp"
+#include "app/ReplacingFile.hpp"
 #include "components/NumberFormat.hpp"
 #include "components/Units.hpp"
 
@@ -349,78 +343,6 @@ std::string GeometryFileText(const TProgramData& p, SaveState& s) {
   }
   return f.Text();
 }
-
-// A file written in full under a temporary name in its folder and renamed over its own name
-// only then, so that a write that fails (a full device, a folder without write access) leaves
-// the old file as it was. A symbolic link is followed: the file it points to is replaced.
-class ReplacingFile {
- public:
-  // Writes `text` to the temporary file; raises EInOutError naming `name` when it cannot.
-  ReplacingFile(const std::string& name, const std::string& text) : name_(name), target_(Target(name)) {
-    const int fd = CreateTemporary();
-    std::size_t done = 0;
-    while (done < text.size()) {
-      const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) Fail(fd, "Cannot write file");
-      done += static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0) Fail(-1, "Cannot write file");
-  }
-  ~ReplacingFile() {
-    if (!temporary_.empty()) ::unlink(temporary_.c_str());
-  }
-  ReplacingFile(const ReplacingFile&) = delete;
-  ReplacingFile& operator=(const ReplacingFile&) = delete;
-
-  // Puts the written file in place of the old one.
-  void Commit() {
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) Fail(-1, "Cannot replace file");
-    temporary_.clear();
-  }
-
- private:
-  static std::string Target(const std::string& name) {
-    std::error_code error;
-    if (!std::filesystem::is_symlink(name, error)) return name;
-    const std::filesystem::path target = std::filesystem::canonical(name, error);
-    return error ? name : target.string();
-  }
-
-  // A new file beside the target, readable as a file created in its place would be (the
-  // target's permissions when it exists).
-  int CreateTemporary() {
-    const std::filesystem::path target(target_);
-    struct stat old {};
-    const bool exists = ::stat(target_.c_str(), &old) == 0;
-    for (int attempt = 0;; ++attempt) {
-      temporary_ = (target.parent_path() / ("." + target.filename().string() + "." + std::to_string(::getpid()) +
-                                            "-" + std::to_string(attempt) + ".tmp"))
-                       .string();
-      const int fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd >= 0) {
-        if (exists) ::fchmod(fd, old.st_mode & 07777);
-        return fd;
-      }
-      if (errno != EEXIST || attempt == 100) {
-        temporary_.clear();
-        Fail(-1, "Cannot create file");
-      }
-    }
-  }
-
-  // Raises the error of the last call, after removing the temporary file (a constructor that
-  // raises runs no destructor).
-  [[noreturn]] void Fail(int fd, const char* what) {
-    const int error = errno;
-    if (fd >= 0) ::close(fd);
-    if (!temporary_.empty()) ::unlink(temporary_.c_str());
-    temporary_.clear();
-    throw components::EInOutError(std::string(what) + " \"" + name_ + "\": " + std::strerror(error));
-  }
-
-  std::string name_, target_, temporary_;
-};
 
 }  // namespace
 
