@@ -13,6 +13,7 @@
 #include "app/DataUnit.hpp"
 #include "app/ProjectLayout.hpp"
 #include "app/ReplacingFile.hpp"
+#include "components/Errors.hpp"
 #include "components/NumberFormat.hpp"
 #include "components/Units.hpp"
 
@@ -28,6 +29,10 @@ std::string Int(int value) { return std::to_string(value); }
 
 std::string CellText(const TGridTable& table, int column, int row) { return table.Cell(column, row).GetText(); }
 int CellInteger(const TGridTable& table, int column, int row) { return table.Cell(column, row).GetInt(); }
+
+// Points of a load history or spectrum that a file takes: far more than the engine uses, few
+// enough that the zeros written beyond a table's entries stay a file of some megabytes.
+constexpr int kMostLoadPoints = 1000000;
 
 // Values separated by blanks.
 std::string Joined(std::initializer_list<std::string> values) {
@@ -228,6 +233,9 @@ std::string ProjectFileText(const TProgramData& p, SaveState& s) {
   // line, as many as the reader and the engine take: the entries of its table, and zeros
   // beyond the table's end (entries beyond PointCount are not part of the load).
   const auto series = [&](const TGridTable& table, bool twice) {
+    if (p.PointCount > kMostLoadPoints)
+      throw components::EInOutError("Cannot write file \"" + p.FileName + "\": the number of points, " +
+                                    Int(p.PointCount) + ", is more than " + Int(kMostLoadPoints) + ".");
     f.Line(Int(table.RowCount()) + " ");
     for (int r = 0; r < table.RowCount(); ++r) {
       const int direction = CellInteger(table, 0, r);

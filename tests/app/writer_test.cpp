@@ -237,6 +237,10 @@ TEST_F(WriterTest, TransientAndRandomLoading) {
   p.PointCount = 3;
   FillSeries(tables.TLoadtype, {{3, {1, 2}}, {5, {0.5L, -0.5L, 7, 8}}});
   EXPECT_TRUE(HasLines(Lines(Save(p)), {"3 ", "0.01 ", "2 ", "3 ", "1 ", "2 ", "0 ", "5 ", "0.5 ", "-0.5 ", "7 ", "RUN "}));
+  // A number of points beyond any load is refused before a file is touched.
+  p.PointCount = 2147483647;
+  EXPECT_THROW(p.Write(), kc::EInOutError);
+  EXPECT_EQ(ReadBytes(p.FileName).find("2147483647"), std::string::npos);
   p.LoadType = kRandomLoad;
   p.RandomFreqMax = 30;  // Hz, written as circular frequencies like the harmonic ones
   p.RandomFreqMin = 0.5L;
