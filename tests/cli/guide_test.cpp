@@ -38,14 +38,14 @@ std::string first_match(const std::string& text, const char* pattern) {
   return std::regex_search(text, m, std::regex(pattern, std::regex::multiline)) ? m[1].str() : "";
 }
 
-// Footings compute with status 0 and no message at all. Pile and multilayer projects are read and
-// checked but not yet analysed: they must show no input error, only the engine's note that it
-// computes nothing for them.
+// Every project computes with status 0 and no message at all, except a pile group with
+// pile-soil-pile interaction: it is read and checked but not yet analysed, and must show no input
+// error, only the engine's note that it computes nothing for it.
 TEST_F(Korv3, GuideProjectsRun) {
   const std::vector<std::string> projects = guide_projects();
   std::set<std::string> kinds, loads;
   const std::string not_analysed =
-      "  PILE AND MULTILAYER FOUNDATIONS ARE NOT ANALYSED BY THIS VERSION OF THE ENGINE\n"
+      "  PILE-SOIL-PILE INTERACTION IS NOT YET COMPUTED BY THIS VERSION OF THE ENGINE\n"
       "  THE INPUT HAS BEEN CHECKED - NO RESULTS ARE COMPUTED\n";
   for (std::size_t k = 0; k < projects.size(); ++k) {
     const std::string& text = projects[k];
@@ -60,9 +60,9 @@ TEST_F(Korv3, GuideProjectsRun) {
     write(name, text);
     const Outcome o = shell(kRunner + " " + at(name) + " 2>" + at(name + ".err"));
     const std::string messages = slurp(dir_ / (name + ".err"));
-    if (kind == "PILE" || kind == "MULTILAYER") {
-      EXPECT_TRUE(o.status == 0 || o.status == 2) << name << " " << kind << "\n" << o.output << messages;
-      if (o.status == 2) EXPECT_EQ(messages, not_analysed) << name << " " << kind << "\n" << slurp(dir_ / (name + ".kvo"));
+    if (kind == "PILE" && contains(text, "\nINTERACTION")) {
+      EXPECT_EQ(o.status, 2) << name << " " << kind << "\n" << o.output << messages;
+      EXPECT_EQ(messages, not_analysed) << name << " " << kind << "\n" << slurp(dir_ / (name + ".kvo"));
     } else {
       EXPECT_EQ(o.status, 0) << name << " " << kind << "\n" << o.output << messages;
       EXPECT_EQ(messages, "") << name << " " << kind;
