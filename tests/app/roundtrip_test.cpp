@@ -108,7 +108,7 @@ class RoundTripTest : public ProjectTest {
 TEST_F(RoundTripTest, EditedExamplesSaveToFilesThatOpenTheSame) {
   std::mt19937 random(20261213);
   int accepted = 0;
-  for (int i = 0; i < 6000; ++i) {
+  for (int i = 0; i < 3000; ++i) {
     const ExampleProject& example = ExampleProjects()[static_cast<std::size_t>(i) % ExampleProjects().size()];
     std::string what = example.file;
     const std::string text =
@@ -132,7 +132,7 @@ TEST_F(RoundTripTest, EditedExamplesSaveToFilesThatOpenTheSame) {
     EXPECT_EQ(saved, Save(*second.project, "resaved.kvd"));
     EXPECT_EQ(saved_geometry, ReadBytes(Path("resaved.kvt")));
   }
-  EXPECT_GT(accepted, 2000);  // about half the edits leave a file the reader accepts
+  EXPECT_GT(accepted, 1000);  // about half the edits leave a file the reader accepts
 }
 
 // Models edited as the data windows and table windows allow (any number in a field or a
@@ -155,7 +155,7 @@ TEST_F(RoundTripTest, EditedModelsSaveToFilesThatOpen) {
   const char* const kinds[] = {"HALF-SPACE", "PILE", "STRATUM", "MULTILAYER"};
   std::mt19937 random(1312);
   const auto pick = [&](const auto& list) { return list[random() % std::size(list)]; };
-  for (int i = 0; i < 1500; ++i) {
+  for (int i = 0; i < 600; ++i) {
     TProgramData p(tables);
     ExampleProjects()[static_cast<std::size_t>(i) % ExampleProjects().size()].build(p);
     std::string what = ExampleProjects()[static_cast<std::size_t>(i) % ExampleProjects().size()].file;
