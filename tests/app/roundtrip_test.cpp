@@ -56,10 +56,13 @@ const char* const kValues[] = {
     "-2147483649",  "2147483648",        "12345678.9", "99999999.5",  "0.123456789123", "0.123456785",
     "1.00000001E-7", "1.0000001E-7",     "1E-5",       "1.00000001E-5", "1E-8",       "0.99999",     "0.9999900001",
     "0.999999",     "0.9999990001",      "0.99999950001"};
+// Lines an edit puts in place of a line: empty, counts, and keywords out of their place.
 const char* const kLines[] = {"",       "0",        "-1",          "1 2",   "BATTERED", "WEAK ",
                               "SIDE-CAP", "EMBEDDED", "INTERACTION ", "MATRIX", "1 XZ  ", "3 15 "};
 
-std::string Mutated(const std::string& text, std::mt19937& random, std::string& what) {
+// `text` with one to three edits (a word replaced, a line deleted, doubled or replaced), each
+// described in `what`.
+std::string Edited(const std::string& text, std::mt19937& random, std::string& what) {
   std::vector<std::string> lines = SplitLines(text);
   const int edits = 1 + static_cast<int>(random() % 3);
   for (int e = 0; e < edits && !lines.empty(); ++e) {
@@ -112,7 +115,7 @@ TEST_F(RoundTripTest, EditedExamplesSaveToFilesThatOpenTheSame) {
     const ExampleProject& example = ExampleProjects()[static_cast<std::size_t>(i) % ExampleProjects().size()];
     std::string what = example.file;
     const std::string text =
-        Mutated(ReadBytes(std::filesystem::path(KORVAL_SOURCE_DIR) / "examples" / example.file), random, what);
+        Edited(ReadBytes(std::filesystem::path(KORVAL_SOURCE_DIR) / "examples" / example.file), random, what);
     WriteBytes(Path("edited.kvd"), text);
     TProjectRead first = TProgramData::CreateFromFile(tables, Path("edited.kvd").string());
     if (!first.message.empty()) continue;
