@@ -168,8 +168,9 @@ class TProgramData {
 // Both texts are empty when the whole file was read.
 struct TProjectRead {
   std::unique_ptr<TProgramData> project;
-  // The reader's message: "Cannot open file "name": reason", "This file either invalid or
-  // incomplete.", "Error on Line n Item m" or "Error on Line n" with what was expected.
+  // The reader's message: "Cannot open file "name": reason" or "Cannot read file "name":
+  // reason" for a file that does not read at all; "This file either invalid or incomplete.",
+  // "Error on Line n Item m" or "Error on Line n" with what was expected for its content.
   std::string message;
   // The text to show the user: the message, preceded by the line `Cannot read file "name":`
   // when the message does not name the file itself.
