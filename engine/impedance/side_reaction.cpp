@@ -145,16 +145,24 @@ struct Order1 {
   CplxD at_a, slope_a, at_b, slope_b;
 };
 
-Order1 first_kind(CplxD za, CplxD zb) {
-  const BesselPair a = scaled_bessel_i(za), b = scaled_bessel_i(zb);
+Order1 first_kind(CplxD za, CplxD zb, const BesselPair& a, const BesselPair& b) {
   const double shift = std::exp(za.real() - zb.real());
   return {a.order1 * shift, (a.order0 - a.order1 / za) * shift, b.order1, b.order0 - b.order1 / zb};
 }
 
-Order1 second_kind(CplxD za, CplxD zb) {
-  const BesselPair a = scaled_bessel_k(za), b = scaled_bessel_k(zb);
+Order1 second_kind(CplxD za, CplxD zb, const BesselPair& a, const BesselPair& b) {
   const CplxD shift = std::exp(za - zb);
   return {a.order1, -a.order0 - a.order1 / za, b.order1 * shift, (-b.order0 - b.order1 / zb) * shift};
+}
+
+// Both kinds between the cylinder (za) and b (zb).
+struct Order1Kinds {
+  Order1 first, second;
+};
+
+Order1Kinds both_kinds(CplxD za, CplxD zb) {
+  const ScaledBessel a = scaled_bessel_ik(za), b = scaled_bessel_ik(zb);
+  return {first_kind(za, zb, a.i, b.i), second_kind(za, zb, a.k, b.k)};
 }
 
 // Dilatational amplitude with potential Z1(q rho) cos(theta); its pressure term is
@@ -199,8 +207,9 @@ CplxD annulus_reaction(double a, double nu, double damping, CplxD gw, CplxD gamm
   if (nu < 0.5) {
     const double eta = velocity_ratio(nu);
     const CplxD qa = sa / eta, qb = sb / eta;
-    amp[0] = dilatational(first_kind(qa, qb), qa, sa, B);
-    amp[1] = dilatational(second_kind(qa, qb), qa, sa, B);
+    const Order1Kinds z = both_kinds(qa, qb);
+    amp[0] = dilatational(z.first, qa, sa, B);
+    amp[1] = dilatational(z.second, qa, sa, B);
   } else {
     // Incompressible annulus, the limit nu -> 0.5: the dilatational potentials become rho cos(theta)
     // (a rigid translation) and cos(theta) / rho (a dipole), and the pressure s^2 times them.
@@ -208,8 +217,9 @@ CplxD annulus_reaction(double a, double nu, double damping, CplxD gw, CplxD gamm
     amp[0] = {1.0, -1.0, 1.0, -1.0, sa * sa, 0.0};
     amp[1] = {-1.0, -1.0, -1.0 / b2, -1.0 / b2, sa * sa + 4.0, 4.0};
   }
-  amp[2] = shear(first_kind(sa, sb), sa, B);
-  amp[3] = shear(second_kind(sa, sb), sa, B);
+  const Order1Kinds z = both_kinds(sa, sb);
+  amp[2] = shear(z.first, sa, B);
+  amp[3] = shear(z.second, sa, B);
 
   // U(1) = 1 and V(1) = -1 (the cylinder moves by one unit), U(B) = V(B) = 0 (held at b). For a
   // thin zone the rows at the cylinder and at b nearly cancel (the condition grows like
