@@ -12,28 +12,13 @@
 
 #include "engine/input/derived.hpp"
 #include "engine/run_state.hpp"
+#include "interaction_fixture.hpp"
 
 namespace {
 
 using namespace korval::engine;
 
-// A pile of radius 0.25 in two layers (4 m of soft soil over 6 m of stiffer soil) on a stiffer
-// soil below, g = 10: Es = 164000, nu_s = 0.4, Eb = 468000, Etip = 240000.
-std::unique_ptr<InputModel> two_layer_pile() {
-  auto in = std::make_unique<InputModel>();
-  in->foundation = FoundationType::Pile;
-  in->g = 10;
-  in->layers = 2;
-  in->body.length = 10;
-  in->body.young = 3e7f;
-  const Real area = 0.19634954f, inertia = 0.0030679616f;
-  for (int j = 0; j < 2; ++j) in->element[j] = {j == 0 ? 4.0f : 6.0f, 0.25f, 0.25f, area, inertia, inertia, 2 * inertia};
-  in->layer[0].vs = 100, in->layer[0].unit_weight = 20, in->layer[0].poisson = 0.25f;
-  in->layer[1].vs = 200, in->layer[1].unit_weight = 20, in->layer[1].poisson = 0.5f;
-  in->below.vs = 300, in->below.unit_weight = 20, in->below.poisson = 0.3f;
-  in->tip_velocity = 200;
-  return in;
-}
+using korval::engine::testing::two_layer_pile;
 
 TEST(InteractionParameters, FromTheLayersAndTheSoilBelow) {
   auto in = two_layer_pile();
