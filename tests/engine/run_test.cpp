@@ -321,13 +321,28 @@ TEST(Robustness, RandomMutations) {
   }
 }
 
+// The battered example with pinned heads and interaction: battered piles shift their
+// interaction positions, and pinned heads take the fixed-head flexibilities.
+std::string interacting_battered_pinned_group() {
+  std::string text = example("pile-group-battered.kvd");
+  text.replace(text.find("FIXED=6"), 7, "PINNED=6");
+  text.insert(text.find("SOIL"), "INTERACTION \r\n");
+  return text;
+}
+
 // Every number of the pile and multilayer examples replaced in turn by a value at or beyond
 // the edge of what it may be: the run computes finite numbers or says why it does not.
 TEST(Robustness, ExtremeNumbersInPileInput) {
   const std::regex number(R"((^|[ ,=\n])(-?[0-9][0-9.E+-]*)(?=[ ,\r\n]))");
   RunFolder folder;
-  for (const char* name : {"single-pile.kvd", "pile-group-battered.kvd", "parabolic-pile.kvd", "multilayer.kvd"}) {
-    const std::string text = example(name);
+  const std::pair<const char*, std::string> projects[] = {
+      {"single-pile.kvd", example("single-pile.kvd")},
+      {"pile-group-battered.kvd", example("pile-group-battered.kvd")},
+      {"pile-group.kvd", example("pile-group.kvd")},
+      {"pile-group-battered.kvd pinned, interacting", interacting_battered_pinned_group()},
+      {"parabolic-pile.kvd", example("parabolic-pile.kvd")},
+      {"multilayer.kvd", example("multilayer.kvd")}};
+  for (const auto& [name, text] : projects) {
     for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it) {
       const std::size_t at = static_cast<std::size_t>(it->position(2)), length = static_cast<std::size_t>(it->length(2));
       for (const char* value : {"0", "-1", "1E30", "1E-30"}) {
