@@ -43,8 +43,14 @@ class InteractingGroup {
   void fill_static_factors();
   void fill_dynamic_factors(Real omega);
 
+  // The dynamic factors at one spacing, at the current frequency.
+  struct DynamicFactors {
+    Cplx vertical, along[3], across[3];
+  };
+
   InteractionParameters params_;
-  std::vector<PairData> pairs_;
+  PairTable table_;
+  std::vector<DynamicFactors> dynamic_;  // per distinct spacing
   std::vector<DirectionCosines> batter_;  // per pile; only read where battered_ is set
   std::vector<char> battered_;
   bool fixed_heads_ = true;
