@@ -90,19 +90,22 @@ void InteractingGroup::prepare(const InputModel& in) {
   factors_ = Factors::None;
 }
 
-void InteractingGroup::fill_static_factors() {
-  GroupFlexibility& v = direction_[kVertical].flexibility;
-  GroupFlexibility& x = direction_[kLateralX].flexibility;
-  GroupFlexibility& y = direction_[kLateralY].flexibility;
+template <class T>
+void InteractingGroup::set_pair_factors(std::size_t p, const PairData& pair, T vertical, const T* along,
+                                        const T* across) {
+  direction_[kVertical].flexibility.factors[p] = vertical;
   const int m = fixed_heads_ ? 3 : 1;
+  for (int k = 0; k < m; ++k) {
+    direction_[kLateralX].flexibility.factors[p * m + k] = at_angle(along[k], across[k], pair.cos2, pair.sin2);
+    direction_[kLateralY].flexibility.factors[p * m + k] = at_angle(along[k], across[k], pair.sin2, pair.cos2);
+  }
+}
+
+void InteractingGroup::fill_static_factors() {
   for (std::size_t p = 0; p < table_.pairs.size(); ++p) {
     const PairData& pair = table_.pairs[p];
     const SpacingData& d = table_.spacings[static_cast<std::size_t>(pair.spacing)];
-    v.factors[p] = d.vertical;
-    for (int k = 0; k < m; ++k) {
-      x.factors[p * m + k] = at_angle(d.lateral.along[k], d.lateral.across[k], pair.cos2, pair.sin2);
-      y.factors[p * m + k] = at_angle(d.lateral.along[k], d.lateral.across[k], pair.sin2, pair.cos2);
-    }
+    set_pair_factors(p, pair, d.vertical, d.lateral.along, d.lateral.across);
   }
 }
 
@@ -113,18 +116,10 @@ void InteractingGroup::fill_dynamic_factors(Real omega) {
     dynamic_[c].vertical = dynamic_vertical_factor(curves, d.spacing, d.vertical);
     dynamic_lateral_factors(curves, d.spacing, d.lateral, dynamic_[c].along, dynamic_[c].across);
   }
-  GroupFlexibility& v = direction_[kVertical].flexibility;
-  GroupFlexibility& x = direction_[kLateralX].flexibility;
-  GroupFlexibility& y = direction_[kLateralY].flexibility;
-  const int m = fixed_heads_ ? 3 : 1;
   for (std::size_t p = 0; p < table_.pairs.size(); ++p) {
     const PairData& pair = table_.pairs[p];
     const DynamicFactors& d = dynamic_[static_cast<std::size_t>(pair.spacing)];
-    v.factors[p] = d.vertical;
-    for (int k = 0; k < m; ++k) {
-      x.factors[p * m + k] = at_angle(d.along[k], d.across[k], pair.cos2, pair.sin2);
-      y.factors[p * m + k] = at_angle(d.along[k], d.across[k], pair.sin2, pair.cos2);
-    }
+    set_pair_factors(p, pair, d.vertical, d.along, d.across);
   }
 }
 

@@ -42,6 +42,10 @@ class InteractingGroup {
 
   void fill_static_factors();
   void fill_dynamic_factors(Real omega);
+  // Writes the factors of pair p: the vertical one, and the lateral ones at the pair's angle,
+  // beta to the x axis in the x direction and pi/2 - beta in the y direction.
+  template <class T>
+  void set_pair_factors(std::size_t p, const PairData& pair, T vertical, const T* along, const T* across);
 
   // The dynamic factors at one spacing, at the current frequency.
   struct DynamicFactors {
