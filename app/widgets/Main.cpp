@@ -196,9 +196,9 @@ void TMainForm::ArrangeIcons() {
 
 // ---- the project's state ----
 
-bool TMainForm::IsModified() const {
+bool TMainForm::IsModified() {
   if (project_modified_) return true;
-  for (components::TGridTable* table : const_cast<TProjectTables&>(tables_).All())
+  for (components::TGridTable* table : tables_.All())
     if (table->IsChanged()) return true;
   return false;
 }
@@ -456,11 +456,11 @@ void TMainForm::UnitsClick(int units) {
 }
 
 void TMainForm::LoadingClick(int load_type) {
-  if (!CommitActiveWindow()) return;
-  if (project_->LoadType != load_type) {
+  if (CommitActiveWindow() && CloseLoadingWindowsExcept(load_type) && project_->LoadType != load_type) {
     project_->LoadType = load_type;
     SetModified(true);
   }
+  // Also puts the check mark back on the project's kind when the switch was refused.
   UpdateLoadingKind();
 }
 
@@ -470,13 +470,19 @@ void TMainForm::UpdateLoadingKind() {
     loading_actions_[t]->setChecked(t == type);
     loading_data_actions_[t]->setEnabled(t == type);
   }
-  auto close_unless = [this](TWindowKind kind, bool keep) {
-    if (QMdiSubWindow* window = windows_[static_cast<std::size_t>(kind)]; window && !keep) window->close();
-  };
-  close_unless(TWindowKind::Harmonic, type == kHarmonicLoad);
-  close_unless(TWindowKind::Quadratic, type == kHarmonicLoad);
-  close_unless(TWindowKind::Transient, type == kTransientLoad);
-  close_unless(TWindowKind::Random, type == kRandomLoad);
+  CloseLoadingWindowsExcept(type);
+}
+
+bool TMainForm::CloseLoadingWindowsExcept(int load_type) {
+  const std::pair<TWindowKind, int> windows[] = {{TWindowKind::Harmonic, kHarmonicLoad},
+                                                 {TWindowKind::Quadratic, kHarmonicLoad},
+                                                 {TWindowKind::Transient, kTransientLoad},
+                                                 {TWindowKind::Random, kRandomLoad}};
+  for (const auto& [kind, type] : windows) {
+    QMdiSubWindow* window = windows_[static_cast<std::size_t>(kind)];
+    if (window && type != load_type && !window->close()) return false;
+  }
+  return true;
 }
 
 void TMainForm::QuadraticClick(int quadratic) {

@@ -34,7 +34,7 @@ class TMainForm : public QMainWindow {
   QMdiArea& MdiArea() { return *mdi_; }
 
   // The project has changes not yet saved: the flag, or a table changed in its window.
-  bool IsModified() const;
+  bool IsModified();
   // Data windows call it with true on every change; false also clears the tables' flags.
   void SetModified(bool modified);
   // The active child window stores its values. False when it refused an entry.
@@ -92,6 +92,9 @@ class TMainForm : public QMainWindow {
   // Checks the loading item of LoadType, enables its data item and closes an open loading
   // window of another kind.
   void UpdateLoadingKind();
+  // Closes the loading windows of the other kinds, each storing its values first; false when
+  // one refused.
+  bool CloseLoadingWindowsExcept(int load_type);
   void SideSoilClick();
   void FoundationDimensionClick();
   void ArrangeIcons();

@@ -147,6 +147,14 @@ TEST_F(MainWindowTest, LoadingKindMarksEnablesItsDataAndClosesOtherLoadingWindow
   ASSERT_TRUE(FakeWindow(TWindowKind::Harmonic));
   EXPECT_FALSE(form->IsModified());  // it was non-quadratic already
 
+  // A loading window that refuses its entry keeps its kind of loading.
+  FakeWindow(TWindowKind::Harmonic)->refuse = true;
+  Item({kData, "Option of Loading", "Transient Loading"})->trigger();
+  EXPECT_EQ(form->Project().LoadType, kHarmonicLoad);
+  EXPECT_FALSE(form->IsModified());
+  EXPECT_TRUE(Item({kData, "Option of Loading", "Harmonic Loading"})->isChecked());
+  FakeWindow(TWindowKind::Harmonic)->refuse = false;
+
   Item({kData, "Option of Loading", "Transient Loading"})->trigger();
   EXPECT_EQ(form->Project().LoadType, kTransientLoad);
   EXPECT_TRUE(form->IsModified());
