@@ -88,11 +88,8 @@ TEST_F(MainWindowTest, OpenReadsTheFileAndPutsItAtTheHeadOfTheRecentFiles) {
   ASSERT_EQ(form->RecentFiles().Count(), 2);
   EXPECT_EQ(form->RecentFiles().Entry(0), random.toStdString());
   EXPECT_EQ(form->RecentFiles().Entry(1), pile.toStdString());
-  QStringList shown;
-  for (QAction* action : Menu("&File")->actions())
-    if (action->isVisible() && action->text().startsWith(QLatin1Char('2'))) shown << action->text();
   emit Menu("&File")->aboutToShow();
-  shown.clear();
+  QStringList shown;
   for (QAction* action : Menu("&File")->actions())
     if (action->isVisible() && !action->isSeparator()) shown << action->text();
   EXPECT_EQ(shown, QStringList({"&New", "&Open...", "&Save", "Save &As...", "1 random-halfspace.kvd",

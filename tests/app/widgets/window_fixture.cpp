@@ -46,27 +46,15 @@ bool TTestDialogs::Confirm(QWidget*, const QString& text) {
   return false;
 }
 
-QString TTestDialogs::OpenFileName(QWidget*, const QString& caption, const QString&, const QString& filter) {
+QString TTestDialogs::FileName(std::deque<QString>& names, const QString& caption, const QString& filter) {
   dialogs << caption;
   last_filter = filter;
-  if (open_names.empty()) {
-    ADD_FAILURE() << "unexpected open dialog";
+  if (names.empty()) {
+    ADD_FAILURE() << "unexpected file dialog " << caption.toStdString();
     return {};
   }
-  const QString name = open_names.front();
-  open_names.pop_front();
-  return name;
-}
-
-QString TTestDialogs::SaveFileName(QWidget*, const QString& caption, const QString&, const QString& filter) {
-  dialogs << caption;
-  last_filter = filter;
-  if (save_names.empty()) {
-    ADD_FAILURE() << "unexpected save dialog";
-    return {};
-  }
-  const QString name = save_names.front();
-  save_names.pop_front();
+  const QString name = names.front();
+  names.pop_front();
   return name;
 }
 

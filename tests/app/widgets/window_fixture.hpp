@@ -26,8 +26,12 @@ class TTestDialogs final : public widgets::TUserDialogs {
   void Information(QWidget*, const QString& text) override { messages << text; }
   widgets::TAnswer Question(QWidget*, const QString& text) override;
   bool Confirm(QWidget*, const QString& text) override;
-  QString OpenFileName(QWidget*, const QString& caption, const QString&, const QString& filter) override;
-  QString SaveFileName(QWidget*, const QString& caption, const QString& folder, const QString& filter) override;
+  QString OpenFileName(QWidget*, const QString& caption, const QString&, const QString& filter) override {
+    return FileName(open_names, caption, filter);
+  }
+  QString SaveFileName(QWidget*, const QString& caption, const QString&, const QString& filter) override {
+    return FileName(save_names, caption, filter);
+  }
 
   std::deque<widgets::TAnswer> answers;
   std::deque<QString> open_names;  // an empty text cancels the dialog
@@ -36,6 +40,9 @@ class TTestDialogs final : public widgets::TUserDialogs {
   QStringList questions;
   QStringList dialogs;  // captions of the file dialogs, in order
   QString last_filter;
+
+ private:
+  QString FileName(std::deque<QString>& names, const QString& caption, const QString& filter);
 };
 
 // A data window that keeps no fields: it counts how often it loaded and stored, and refuses to
