@@ -16,8 +16,8 @@
 #include <QUrl>
 
 #include "components/widgets/Guard.hpp"
-#include "korval/version.hpp"
 #include "components/widgets/UserDialogs.hpp"
+#include "korval/version.hpp"
 
 namespace korval::app {
 namespace {
@@ -95,6 +95,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(t
   resize(1000, 700);
   setAcceptDrops(true);
   qApp->installEventFilter(this);
+  table_windows_.PlaceWindow = [this](widgets::TTableForm& form) { mdi_->addSubWindow(&form)->show(); };
+  components::SetTableEditorFactory(&table_windows_);
   connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { SubWindowActivated(w); });
   project_ = std::make_unique<TProgramData>(tables_);
   tables_.D.SetComments(
@@ -112,6 +114,7 @@ TMainForm::~TMainForm() {
   qApp->removeEventFilter(this);
   // The child windows refer to the project and its tables: they go first.
   for (QMdiSubWindow* window : mdi_->subWindowList()) delete window;
+  components::SetTableEditorFactory(nullptr);
 }
 
 // ---- child windows ----
@@ -142,8 +145,10 @@ void TMainForm::NotAvailableYet(const QString& command) {
 }
 
 bool TMainForm::CommitActiveWindow() {
-  TDataWindow* window = DataWindowOf(mdi_->currentSubWindow());
-  return !window || window->StoreFields();
+  QMdiSubWindow* active = mdi_->currentSubWindow();
+  if (TDataWindow* window = DataWindowOf(active)) return window->StoreFields();
+  if (auto* table = active ? dynamic_cast<widgets::TTableForm*>(active->widget()) : nullptr) return table->CommitCell();
+  return true;
 }
 
 bool TMainForm::CloseChildWindows() {
@@ -173,9 +178,7 @@ void TMainForm::SubWindowActivated(QMdiSubWindow* window) {
   if (TDataWindow* entered = DataWindowOf(window)) Guarded(this, [&] { entered->LoadFields(); });
 }
 
-void TMainForm::ShowTable(components::TGridTable& table) {
-  NotAvailableYet(QString::fromStdString(table.Caption()));
-}
+void TMainForm::ShowTable(components::TGridTable& table) { table.ShowEditor(); }
 
 void TMainForm::ArrangeIcons() {
   // Minimised windows in rows along the bottom of the area, left to right, rows upwards.

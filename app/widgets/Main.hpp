@@ -11,6 +11,7 @@
 #include "app/DataUnit.hpp"
 #include "app/RecentFiles.hpp"
 #include "app/widgets/DataWindow.hpp"
+#include "components/widgets/TableForm.hpp"
 
 class QAction;
 class QActionGroup;
@@ -37,7 +38,8 @@ class TMainForm : public QMainWindow {
   bool IsModified();
   // Data windows call it with true on every change; false also clears the tables' flags.
   void SetModified(bool modified);
-  // The active child window stores its values. False when it refused an entry.
+  // The active child window stores its values (a table window its current cell). False when
+  // it refused an entry.
   bool CommitActiveWindow();
 
   // The file commands. Each returns false when it did not complete (cancelled or failed).
@@ -112,6 +114,7 @@ class TMainForm : public QMainWindow {
   void DroppedFile(const QString& file_name);
   void SubWindowActivated(QMdiSubWindow* window);
 
+  widgets::TTableFormFactory table_windows_;  // puts the tables' windows in the MDI area
   TProjectTables tables_;
   std::unique_ptr<TProgramData> project_;
   bool project_modified_ = false;

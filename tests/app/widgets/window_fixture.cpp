@@ -1,34 +1,11 @@
 #include "window_fixture.hpp"
 
-#include <QApplication>
 #include <QMenuBar>
 #include <QSettings>
 #include <QTest>
-#include <cstdlib>
 #include <random>
 
 namespace korval::app::testing {
-namespace {
-
-// One application for the whole executable, headless unless a platform was chosen.
-class QtEnvironment final : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "main_window_tests";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QApplication>(argc, argv);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  std::unique_ptr<QApplication> app_;
-};
-
-[[maybe_unused]] const auto* environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-}  // namespace
 
 widgets::TAnswer TTestDialogs::Question(QWidget*, const QString& text) {
   questions << text;
