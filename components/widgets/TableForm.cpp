@@ -99,7 +99,11 @@ TTableForm::TTableForm(components::TGridTable& table, QWidget* embed_in, bool mo
   connect(qApp, &QApplication::focusChanged, this, &TTableForm::FocusChanged);
 }
 
-TTableForm::~TTableForm() { Detach(); }
+TTableForm::~TTableForm() {
+  // The children go after this destructor, and their focus changes must not reach it.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+  Detach();
+}
 
 void TTableForm::SetUpGrid() {
   grid_->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::AnyKeyPressed |

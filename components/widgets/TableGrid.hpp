@@ -70,6 +70,8 @@ class TGridView : public QTableView {
 
   // The size that shows the window's chosen columns and rows.
   QSize sizeHint() const override { return hint_; }
+  // Small enough for a window of one row; the scroll area's own minimum is taller.
+  QSize minimumSizeHint() const override { return hint_.boundedTo(QSize(100, 60)); }
   void SetSizeHint(QSize hint);
 
  protected:

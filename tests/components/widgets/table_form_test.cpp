@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPixmap>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
@@ -96,6 +98,7 @@ TEST_F(TableFormTest, TypedCellsAreEvaluatedOrRefusedWithTheirMessage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TGridTable table;
+    AddFloat(table, "L2").SetVisible(false);  // the grid's columns are the visible ones
     AddFloat(table, "L2");
     AddInt(table, 0, 10);
     table.SetRowCount(2);
@@ -104,7 +107,7 @@ TEST_F(TableFormTest, TypedCellsAreEvaluatedOrRefusedWithTheirMessage) {
     const QStringList shown = dialogs.Take();
     if (*c.message == '\0') {
       EXPECT_TRUE(shown.isEmpty()) << shown.join('|').toStdString();
-      const long double value = c.column == 0 ? table.Cell(0, 0).GetFloat() : table.Cell(1, 0).GetInt();
+      const long double value = c.column == 0 ? table.Cell(1, 0).GetFloat() : table.Cell(2, 0).GetInt();
       EXPECT_EQ(value, c.stored);
       EXPECT_EQ(form.Grid().currentIndex().row(), 1);
       EXPECT_TRUE(table.IsChanged());
@@ -114,8 +117,8 @@ TEST_F(TableFormTest, TypedCellsAreEvaluatedOrRefusedWithTheirMessage) {
       EXPECT_EQ(CellText(form, 0, c.column), QString::fromUtf8(c.typed));
       ASSERT_TRUE(QTest::qWaitFor([&] { return CellEditor(form) != nullptr; }));
       EXPECT_EQ(CellEditor(form)->text(), QString::fromUtf8(c.typed));
-      EXPECT_EQ(table.Cell(0, 0).GetFloat(), 0.0L);
-      EXPECT_EQ(table.Cell(1, 0).GetInt(), 0);
+      EXPECT_EQ(table.Cell(1, 0).GetFloat(), 0.0L);
+      EXPECT_EQ(table.Cell(2, 0).GetInt(), 0);
       EXPECT_FALSE(table.IsChanged());
     }
   }
@@ -313,7 +316,7 @@ class ChoiceTableTest : public TableFormTest {
     column->SetHeaderLines({"Load amplitude"});
     for (int i = 0; i < 6; ++i) column->Templates().AddIdentifier(history.Identifier());
     table.AddColumn(std::move(column));
-    table.SetRowCount(2);
+    table.SetRowCount(3);
   }
   TGridTable history;
   TGridTable table;
@@ -342,6 +345,24 @@ TEST_F(ChoiceTableTest, AnotherChoiceRebuildsTheRowsSubTableEmpty) {
   EXPECT_TRUE(table.IsChanged());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(old_form.isNull());  // the window of the old sub-table went with it
+}
+
+// Deleting a row renumbers the sub-tables after it; their open windows follow.
+TEST_F(ChoiceTableTest, DeletingARowRetitlesTheFollowingSubTableWindows) {
+  TTableForm& form = Open(table);
+  TGridTable* third = table.Cell(1, 2).GetTable();
+  third->ShowEditor();
+  auto* third_form = dynamic_cast<TTableForm*>(third->Editor());
+  ASSERT_NE(third_form, nullptr);
+  EXPECT_EQ(third_form->windowTitle(), "Load Amplitude  3");
+  form.CellControl(0, 1)->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.CurrentRow(), 1);
+  form.DeleteButton().click();
+  EXPECT_EQ(table.RowCount(), 2);
+  EXPECT_EQ(table.Cell(1, 1).GetTable(), third);
+  EXPECT_EQ(third_form->windowTitle(), "Load Amplitude  2");
+  EXPECT_EQ(qobject_cast<QPushButton*>(form.CellControl(1, 1))->text(), "2: Load Amplitude");
 }
 
 TEST_F(ChoiceTableTest, WheelTurnsADropDownListOnlyWhenItHasTheFocus) {
@@ -401,6 +422,38 @@ TEST_F(TableFormTest, UnitSwitchReloadsAnOpenWindow) {
   table.SetUnits(components::kSIUnits);
   EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Layer\ndepth (m)  ");
   EXPECT_EQ(CellText(form, 0, 0), "3.048");
+
+  // The program reopens the windows after a switch; the new one shows the same.
+  table.ReopenEditor();
+  auto* reopened = dynamic_cast<TTableForm*>(table.Editor());
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_NE(reopened, &form);
+  EXPECT_EQ(reopened->Grid().model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Layer\ndepth (m)  ");
+  EXPECT_EQ(CellText(*reopened, 0, 0), "3.048");
+}
+
+// The comment shows only when there is one; a help picture that cannot be loaded is left out.
+TEST_F(TableFormTest, CommentAndHelpPicture) {
+  TGridTable table;
+  AddFloat(table, "L2");
+  TTableForm& form = Open(table);
+  EXPECT_FALSE(form.CommentLabel().isVisible());
+  EXPECT_FALSE(form.HelpImage().isVisible());
+
+  table.SetComments("A value of 1 indicates no reduction");
+  table.SetHelpPicture("/nonexistent/picture.png");
+  EXPECT_TRUE(form.CommentLabel().isVisible());
+  EXPECT_EQ(form.CommentLabel().text(), "A value of 1 indicates no reduction");
+  EXPECT_FALSE(form.HelpImage().isVisible());
+
+  const QString picture = QStringLiteral(KORVAL_BINARY_DIR "/tests/help-picture.png");
+  QPixmap drawn(40, 30);
+  drawn.fill(Qt::darkBlue);
+  ASSERT_TRUE(drawn.save(picture));
+  table.SetHelpPicture(picture.toStdString());
+  EXPECT_TRUE(form.HelpImage().isVisible());
+  EXPECT_GE(form.HelpImage().height(), 30);
+  EXPECT_GT(form.height(), form.HelpImage().geometry().bottom());
 }
 
 // The main window puts table windows in sub-windows of its MDI area. Typed text is committed
