@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMimeData>
@@ -182,9 +183,9 @@ TEST_F(MainWindowTest, ACommandStopsWhenTheActiveWindowRefusesItsEntry) {
 
 TEST_F(MainWindowTest, DroppedFileReplacesTheProjectAfterTheSaveQuery) {
   const QString pile = CopyExample("pile-group.kvd");
-  auto drop = [&](QWidget* target) {
+  auto drop = [&](QWidget* target, const QString& file) {
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(pile)});
+    data.setUrls({QUrl::fromLocalFile(file)});
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
     EXPECT_TRUE(enter.isAccepted());
@@ -194,16 +195,31 @@ TEST_F(MainWindowTest, DroppedFileReplacesTheProjectAfterTheSaveQuery) {
   };
   form->SetModified(true);
   dialogs.answers = {TAnswer::Cancel};
-  drop(form->MdiArea().viewport());
+  drop(form->MdiArea().viewport(), pile);
   QTest::qWait(20);
   EXPECT_EQ(form->Project().FoundationKind, kHalfSpace);
   EXPECT_TRUE(dialogs.answers.empty());
 
   dialogs.answers = {TAnswer::No};
-  drop(form->menuBar());
+  drop(form->menuBar(), pile);
   EXPECT_TRUE(Eventually([&] { return form->Project().FoundationKind == kPile; }));
   EXPECT_EQ(form->windowTitle(), "KORVAL 3.0.8 - Pile-group");
   EXPECT_EQ(form->RecentFiles().Count(), 0);  // a dropped file does not enter the list
+
+  // A cell editor of a table window does not take the file as text: the window closes and
+  // the dropped project replaces the one it showed.
+  Item({"&Data", "Pile Coordinates"})->trigger();
+  QLineEdit* cell = nullptr;
+  ASSERT_TRUE(Eventually([&] {
+    for (QLineEdit* editor : form->MdiArea().findChildren<QLineEdit*>())
+      if (editor->isVisible()) cell = editor;
+    return cell != nullptr;
+  }));
+  const QString text = cell->text();
+  drop(cell, CopyExample("circular-halfspace.kvd"));
+  EXPECT_EQ(cell->text(), text);
+  EXPECT_TRUE(Eventually([&] { return form->Project().FoundationKind == kHalfSpace; }));
+  EXPECT_TRUE(form->MdiArea().subWindowList().isEmpty());
 }
 
 TEST_F(MainWindowTest, StartUpReadsTheSettingsAndTheProjectOfTheCommandLine) {
