@@ -25,7 +25,7 @@ build: $(BUILD)/build.ninja
 	ninja -C $(BUILD) -j $(JOBS)
 
 # Open the bundled example in the program on a display; without one, analyse it with the
-# command-line runner and show the end of its report.
+# command-line runner and show its result summary.
 run: build
 	@tools/run-example $(BUILD)/bin/korv3 $(EXAMPLE)
 
@@ -41,6 +41,7 @@ test: test-plain test-sanitized
 
 bench: build
 	$(BUILD)/bin/korv3-bench
+	$(BUILD)/bin/korv3-pile-bench
 
 clean:
 	rm -rf $(BUILD) $(SANBUILD)

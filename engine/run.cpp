@@ -64,21 +64,17 @@ struct OpenFiles {
   }
 };
 
-}  // namespace
-
-int32_t run_analysis(RunState& state, std::FILE* prompt, std::FILE* answers) {
-  state.reset();
-  // Declared so that they close in the order names, input, report, plot data.
-  PlotData plot;
-  Report report;
+// The analysis proper; the names file and the input file are closed when it returns, the
+// report and the plot-data file are left to the caller.
+int32_t analyse(RunState& state, Report& report, PlotData& plot, FileNames& names, std::FILE* prompt,
+                std::FILE* answers) {
   OpenFiles files;
-
   files.names = std::fopen("names.dat", "r");
   if (!files.names) {
     file_error(report, "names file", "names.dat", errno);
     return RunFileError;
   }
-  const FileNames names = read_names(files.names, prompt, answers);
+  names = read_names(files.names, prompt, answers);
   files.input = std::fopen(names.input.c_str(), "rb");
   const int input_errno = errno;
   // The report and the plot-data file are opened (and emptied) even when the project file
@@ -135,6 +131,28 @@ int32_t run_analysis(RunState& state, std::FILE* prompt, std::FILE* answers) {
 
   scale_weak_zones(state.in);
   return compute_results(state, report, plot, stamp);
+}
+
+void write_error(const char* what, const std::string& name, int err) {
+  std::fprintf(stderr, "korv3-comp: the %s '%s' could not be written completely: %s\n", what, name.c_str(),
+               std::strerror(err));
+}
+
+}  // namespace
+
+int32_t run_analysis(RunState& state, std::FILE* prompt, std::FILE* answers) {
+  state.reset();
+  PlotData plot;
+  Report report;
+  FileNames names;
+  const int32_t status = analyse(state, report, plot, names, prompt, answers);
+  // The report closes before the plot-data file. A report or plot data cut short (a full disk)
+  // would pass for a complete run with its caller, so the run becomes a file error.
+  const bool report_written = report.close();
+  const bool plot_written = plot.close();
+  if (!report_written) write_error("report file", names.report, report.error());
+  if (!plot_written) write_error("plot-data file", names.plot_data, plot.error());
+  return report_written && plot_written ? status : RunFileError;
 }
 
 }  // namespace korval::engine

@@ -89,6 +89,7 @@ TTableForm::TTableForm(components::TGridTable& table, QWidget* embed_in, bool mo
   layout->addLayout(buttons);
   layout->addWidget(comment_);
   layout->addWidget(image_);
+  layout->addStretch();  // room beyond the whole table stays below it
 
   connect(add_, &QPushButton::clicked, this, [this] { Guarded(this, [this] { BtnAddClick(); }); });
   connect(insert_, &QPushButton::clicked, this, [this] { Guarded(this, [this] { BtnInsertClick(); }); });
@@ -131,11 +132,13 @@ void TTableForm::SetUpGrid() {
 void TTableForm::Refresh() {
   if (!table_ || suspended_) return;
   const QModelIndex previous = grid_->currentIndex();
+  const bool all_rows_shown = shown_rows_ >= model_->rowCount();
   moving_itself_ = true;
   model_->Reload();
   CreateCellControls();
   const int rows = table_->RowCount();
-  shown_rows_ = std::min(shown_rows_, rows);
+  // A window that showed all its rows grows with new ones, up to the most it shows at once.
+  shown_rows_ = all_rows_shown ? std::min(rows, kMaxShownRows) : std::min(shown_rows_, rows);
   current_row_ = std::clamp(current_row_, 0, std::max(0, rows - 1));
   // The current cell stays where it was, or goes to the first cell that can be edited.
   int column = previous.isValid() ? previous.column() : 0;
@@ -185,7 +188,7 @@ void TTableForm::Show() {
   }
   placed_ = true;
   if (table_->RowCount() < table_->MinRows()) table_->SetRowCount(table_->MinRows());
-  shown_rows_ = std::min(table_->RowCount(), kMaxShownRows);
+  shown_rows_ = kMaxShownRows;
   Retitle();
   Refresh();
   if (embed_in_) {
@@ -328,6 +331,7 @@ QWidget* TTableForm::CellControl(int column, int row) const {
 }
 
 void TTableForm::UpdateCellControl(int column, int row) {
+  if (!table_ || row >= table_->RowCount()) return;  // the row went; the next refresh drops its control
   QWidget* control = CellControl(column, row);
   if (auto* box = qobject_cast<QComboBox*>(control)) {
     const QSignalBlocker quiet(box);
@@ -345,10 +349,10 @@ void TTableForm::ChoiceMade(int column, int row, int item) {
     UpdateCellControl(column, row);
     return;
   }
-  TColumn& source = model_->ColumnAt(column);
-  if (source.GetInt(row) == item + 1) return;
   // Choosing another kind of row rebuilds the row's sub-table empty.
   Guarded(this, [&] {
+    TColumn& source = model_->ColumnAt(column);
+    if (source.GetInt(row) == item + 1) return;
     source.SetInt(row, item + 1);
     table_->SetChanged(true);
   });
@@ -408,17 +412,13 @@ void TTableForm::RowCommand(Command&& command) {
 }
 
 void TTableForm::BtnAddClick() {
-  RowCommand([this] {
-    if (shown_rows_ >= table_->RowCount()) shown_rows_ = std::min(table_->RowCount() + table_->RowGroup(), kMaxShownRows);
-    table_->AddRows();
-  });
+  RowCommand([this] { table_->AddRows(); });
   if (table_) grid_->scrollToBottom();
 }
 
 void TTableForm::BtnInsertClick() {
   RowCommand([this] {
     if (current_row_ < 0 || current_row_ >= table_->RowCount()) throw components::Exception("Grid.Row not in valid range");
-    if (shown_rows_ >= table_->RowCount()) shown_rows_ = std::min(table_->RowCount() + table_->RowGroup(), kMaxShownRows);
     table_->InsertRowsAt(current_row_);
   });
 }
@@ -469,6 +469,10 @@ void TTableForm::LayOut() {
   const int h_bar = all_columns ? 0 : grid_->horizontalScrollBar()->sizeHint().height();
   const int header = std::max(columns->minimumHeight(), columns->sizeHint().height());
   grid_->SetSizeHint(QSize(width, frame + header + shown_rows_ * row_height_ + h_bar));
+  // A window made larger by the user shows more of the table, but no empty grid beyond it.
+  int full_width = frame + row_header + v_bar;
+  for (const int column_width : widths) full_width += column_width;
+  grid_->setMaximumSize(full_width, frame + header + table_->RowCount() * row_height_ + h_bar);
 
   layout()->activate();
   if (embed_in_) {

@@ -71,6 +71,7 @@ class TTableForm : public QWidget, public components::TTableEditor, private TGri
   QPushButton& InsertButton() const { return *insert_; }
   QPushButton& DeleteButton() const { return *delete_; }
   QLabel& CommentLabel() const { return *comment_; }
+  // The table's HelpPicture, a file or Qt resource path; hidden when it names no picture.
   QLabel& HelpImage() const { return *image_; }
   // The data row that Insert and Delete act on: the current cell's, or the row of the cell
   // control used last.

@@ -1,6 +1,7 @@
 #include "components/widgets/TableModel.hpp"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "components/ColumnTypes.hpp"
 #include "components/Table.hpp"
@@ -10,29 +11,33 @@ namespace korval::widgets {
 using components::TColumn;
 
 TTableModel::TTableModel(components::TGridTable& table, QObject* parent)
-    : QAbstractTableModel(parent), table_(&table) {}
+    : QAbstractTableModel(parent), table_(&table), rows_(table.RowCount()), columns_(table.VisibleColumnCount()) {}
 
 void TTableModel::Detach() {
   beginResetModel();
   table_ = nullptr;
+  rows_ = columns_ = 0;
   pending_.reset();
   endResetModel();
 }
 
+bool TTableModel::IsShownCell(int row, int column) const {
+  return table_ && row >= 0 && row < rows_ && row < table_->RowCount() && column >= 0 && column < columns_ &&
+         column < table_->VisibleColumnCount();
+}
+
 TColumn& TTableModel::ColumnAt(int column) const { return table_->VisibleColumn(column); }
 
-bool TTableModel::UsesControls(int column) const { return ColumnAt(column).UsesControls(); }
-
-int TTableModel::rowCount(const QModelIndex& parent) const {
-  return table_ && !parent.isValid() ? table_->RowCount() : 0;
+bool TTableModel::UsesControls(int column) const {
+  return table_ && column >= 0 && column < table_->VisibleColumnCount() && ColumnAt(column).UsesControls();
 }
 
-int TTableModel::columnCount(const QModelIndex& parent) const {
-  return table_ && !parent.isValid() ? table_->VisibleColumnCount() : 0;
-}
+int TTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+int TTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
 
 QVariant TTableModel::data(const QModelIndex& index, int role) const {
-  if (!table_ || !index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+  if (!IsShownCell(index.row(), index.column()) || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
   if (UsesControls(index.column())) return {};
   if (pending_ && pending_->row == index.row() && pending_->column == index.column()) return pending_->text;
   return QString::fromStdString(ColumnAt(index.column()).GetText(index.row()));
@@ -41,6 +46,7 @@ QVariant TTableModel::data(const QModelIndex& index, int role) const {
 QVariant TTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (!table_ || role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section / table_->RowGroup() + 1;  // rows of a group share a number
+  if (section < 0 || section >= std::min(columns_, table_->VisibleColumnCount())) return {};
   // One line per header row; a column with fewer lines leaves the lower ones empty.
   const TColumn& column = ColumnAt(section);
   QStringList lines;
@@ -50,12 +56,12 @@ QVariant TTableModel::headerData(int section, Qt::Orientation orientation, int r
 }
 
 Qt::ItemFlags TTableModel::flags(const QModelIndex& index) const {
-  if (!table_ || !index.isValid() || UsesControls(index.column())) return Qt::NoItemFlags;
+  if (!IsShownCell(index.row(), index.column()) || UsesControls(index.column())) return Qt::NoItemFlags;
   return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
 bool TTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (!table_ || !index.isValid() || role != Qt::EditRole || UsesControls(index.column())) return false;
+  if (!IsShownCell(index.row(), index.column()) || role != Qt::EditRole || UsesControls(index.column())) return false;
   const QString text = value.toString();
   if (text == QString::fromStdString(ColumnAt(index.column()).GetText(index.row()))) {
     // Nothing typed: the stored value stays as it is, with its full precision.
@@ -78,7 +84,7 @@ QModelIndex TTableModel::PendingCell() const {
 }
 
 void TTableModel::CommitPending() {
-  if (!table_ || !pending_) return;
+  if (!pending_ || !IsShownCell(pending_->row, pending_->column)) return;
   ColumnAt(pending_->column).SetText(pending_->row, pending_->text.toStdString());
   pending_.reset();
   table_->SetChanged(true);
@@ -87,6 +93,8 @@ void TTableModel::CommitPending() {
 
 void TTableModel::Reload() {
   beginResetModel();
+  rows_ = table_ ? table_->RowCount() : 0;
+  columns_ = table_ ? table_->VisibleColumnCount() : 0;
   pending_.reset();
   endResetModel();
 }
@@ -94,7 +102,7 @@ void TTableModel::Reload() {
 void TTableModel::CellChanged(int column, int row) {
   if (!table_ || column < 0 || column >= table_->ColumnCount()) return;
   const int shown = table_->VisibleIndexOf(table_->Column(column));
-  if (shown < 0 || row < 0 || row >= rowCount()) return;
+  if (!IsShownCell(row, shown)) return;
   const QModelIndex cell = index(row, shown);
   emit dataChanged(cell, cell);
 }

@@ -60,7 +60,14 @@ class TTableModel : public QAbstractTableModel {
     QString text;
   };
 
+  // The cell exists in the table as the views know it (between two reloads the table's row
+  // count may change under a row command that ends with a reload).
+  bool IsShownCell(int row, int column) const;
+
   components::TGridTable* table_;
+  // The counts the views know, taken at the last reload.
+  int rows_ = 0;
+  int columns_ = 0;
   std::optional<TPending> pending_;
 };
 

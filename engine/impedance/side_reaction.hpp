@@ -24,7 +24,9 @@ struct CutOffFlags {
 // The reactions at the dimensionless frequency a0 = omega r0 / Vs of the translation radius
 // r0 = radii.r0, for the layer's Poisson's ratio nu and material damping. weak.thickness == 0
 // means no weak zone; otherwise weak holds the zone's modulus ratio, damping and thickness
-// (a length, not a ratio; its Poisson's ratio is not used). a0 <= 0 gives all five values 0.
+// (a length, not a ratio; its Poisson's ratio is not used). a0 <= 0 gives all five values 0, and
+// so does a zone whose modulus ratio is not positive (it transmits nothing). A zone equal to the
+// outer soil and a zone in soil with nu >= 0.5 give the limits of the neighbouring cases.
 // Always finite for admissible input. Nothing is allocated.
 SideReactions side_reactions(Real a0, Real nu, Real damping, const WeakZone& weak,
                              const EquivalentRadii& radii, CutOffFlags flags);

@@ -3,6 +3,7 @@
 // the 6 x 6 complex impedance matrix of the pile head at one circular frequency.
 #pragma once
 
+#include "engine/impedance/pile_member.hpp"
 #include "engine/numeric.hpp"
 #include "engine/run_state.hpp"
 
@@ -16,9 +17,25 @@ struct CutOffFrequencies {
 
 CutOffFrequencies cut_off_frequencies(const InputModel& in);
 
+// One element of the pile (or body) with what does not change with frequency: the radii of
+// the calls, the layer's soil shear modulus G = unit weight Vs^2 / g, and the element's
+// material by the rules of piles and of the lower layers of a multilayer body.
+struct PileLayer {
+  Real mean_radius = 0;  // (radius X + radius Y) / 2
+  double soil_modulus = 0;
+  CplxD axial_rigidity, torsional_rigidity, bending_x, bending_y;  // EA*, GJ*, E I_X*, E I_Y*
+  double shear_flexibility = 0;                                     // kappa / (G A)
+  double mass = 0, rotary_x = 0, rotary_y = 0, polar_inertia = 0;   // per length
+};
+
 // What the head matrix needs that does not change with frequency, prepared once per run.
 struct PileRun {
   CutOffFrequencies cut;
+  int layers = 0;
+  PileLayer layer[kMaxLayers];
+  double tip_modulus = 0;  // G of the soil below
+  // Every layer has radius X = radius Y and I_X = I_Y: the y direction repeats the x direction.
+  bool circular = false;
 };
 
 void prepare_pile_run(const InputModel& in, PileRun& run);
@@ -33,6 +50,23 @@ struct PileHeadResult {
   bool ok = true;
   const char* reason = nullptr;
 };
+
+// The section of one call of the single-pile routine: the mean radii with I_X, radius X with
+// I_X, or radius Y with I_Y.
+enum class PileSection { Mean, X, Y };
+
+// The single-pile output record: stiffnesses (real parts) and dampings (imaginary parts over
+// omega) of the head impedances: vertical, torsional, horizontal with the head rotation held,
+// rocking, their coupling (negative for an ordinary pile) and horizontal of a pinned head,
+// Kuu - Kupsi^2 / Kpsipsi.
+struct SinglePileRecord {
+  Real kv, kt, kuu, kpp, kup, kpin, cv, ct, cuu, cpp, cup, cpin;
+};
+
+// The single-pile routine at circular frequency omega > 0 for one section choice. When the
+// result is not ok, the record is left as it was. Nothing is allocated.
+PileHeadResult single_pile(const InputModel& in, const PileRun& run, Real omega, PileSection section,
+                           SinglePileRecord& record);
 
 // The pile head matrix at circular frequency omega > 0 (rad/s), in the degree-of-freedom order
 // X, Y, Z, rotation X, rotation Y, torsion, from the three calls of the single-pile routine

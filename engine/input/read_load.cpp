@@ -92,7 +92,13 @@ void read_random(ReadContext& cx) {
   r.duration = v[3];
   r.spectra = nearest_int(v[4]);
   if (r.points < 1 || r.points > kMaxFrequencies) return range_error(cx, "NUMBER OF POINTS", r.points, kMaxFrequencies);
-  if (r.points > 1 && !(r.w_max > r.w_min)) {
+  // Spectral moments integrate over the band: one of no width (or of negative width, one point
+  // or more) would give zeros that pass for computed ones.
+  if (r.w_max == r.w_min) {
+    cx.fatal({" ERROR - THE FREQUENCY BAND IS EMPTY: MAXIMUM FREQUENCY EQUALS MINIMUM FREQUENCY"});
+    return load_error(cx);
+  }
+  if (!(r.w_max > r.w_min)) {
     cx.fatal({" ERROR - MAXIMUM FREQUENCY MUST EXCEED MINIMUM FREQUENCY"});
     return load_error(cx);
   }

@@ -13,6 +13,9 @@ class PlotData {
   // Creates (or empties) the file, so that a run that writes nothing leaves no stale curves.
   bool open(const char* path) { return file_.open(path); }
   void attach(std::FILE* stream) { file_.attach(stream); }
+  // False when the file could not be written completely.
+  bool close() { return file_.close(); }
+  int error() const { return file_.error(); }
 
   // First record: the number of frequencies of the run.
   void count(int nf);

@@ -14,8 +14,10 @@ class Report final : public MessageSink {
  public:
   bool open(const char* path) { return file_.open(path); }
   void attach(std::FILE* stream) { file_.attach(stream); }
-  void close() { file_.close(); }
+  // False when the report could not be written completely.
+  bool close() { return file_.close(); }
   bool is_open() const { return file_.is_open(); }
+  int error() const { return file_.error(); }
 
   void line(std::string_view text) override { file_.write_line(text); }
   void put(const Record& r) { line(r.text()); }

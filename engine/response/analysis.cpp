@@ -1,10 +1,14 @@
 #include "engine/response/analysis.hpp"
 
-#include <string>
+#include <cmath>
+#include <memory>
+#include <string_view>
 
-#include "engine/impedance/half_space.hpp"
-#include "engine/impedance/stratum.hpp"
+#include "engine/impedance/pile_group.hpp"
+#include "engine/report/echo.hpp"
 #include "engine/report/results.hpp"
+#include "engine/response/admissible.hpp"
+#include "engine/response/foundation_impedance.hpp"
 #include "engine/response/frequency_grid.hpp"
 #include "engine/response/harmonic.hpp"
 #include "engine/response/random.hpp"
@@ -14,59 +18,61 @@
 namespace korval::engine {
 namespace {
 
-// "***INADMISSABLE VALUE FOR <what> (<value>) ***" and "***PROGRAM WILL NOT EXECUTE***".
-void inadmissible(Report& report, std::string_view what, Real value) {
-  Record r;
-  r.x(1).a("***INADMISSABLE VALUE FOR ").a(what).a(" (").pe(value, 10, 3).a(") ***");
-  report.message({r.text()});
-  report.message({" ***PROGRAM WILL NOT EXECUTE***"});
-}
-
-// The soil under a footing must have a positive velocity and unit weight and a Poisson's ratio
-// in [0, 0.5): otherwise its impedances are not defined.
-bool footing_soil_admissible(const InputModel& in, Report& report) {
-  const bool half_space = in.foundation == FoundationType::HalfSpace;
-  const SoilLayer& s = half_space ? in.below : in.stratum;
-  const char* of = half_space ? "HALF-SPACE" : "STRATUM";
-  if (!(s.vs > 0)) {
-    inadmissible(report, std::string("SHEAR WAVE VELOCITY OF ") + of, s.vs);
-    return false;
-  }
-  if (!(s.unit_weight > 0)) {
-    inadmissible(report, std::string("UNIT WEIGHT OF ") + of, s.unit_weight);
-    return false;
-  }
-  if (!(s.poisson >= 0 && s.poisson < 0.5f)) {
-    inadmissible(report, std::string("POISSONS RATIO OF ") + of, s.poisson);
-    return false;
-  }
-  if (!(s.damping >= 0)) {
-    inadmissible(report, std::string("MATERIAL DAMPING OF ") + of, s.damping);
-    return false;
-  }
-  return true;
-}
-
 bool side_layers_present(const InputModel& in) {
   for (int k = 0; k < in.side_layers; ++k)
     if (in.side[k].thickness > 0 && in.side[k].vs > 0) return true;
   return false;
 }
 
-// Impedance matrix of a footing at its centre of gravity, at circular frequency omega.
-Matrix6 footing_impedance(const InputModel& in, Real omega) {
-  Matrix6 kb;
-  if (in.foundation == FoundationType::HalfSpace) {
-    const SoilLayer& s = in.below;
-    const Real a0 = omega * in.radii.r0 / s.vs;
-    kb = half_space_base_matrix(half_space_functions(a0, s.poisson, s.damping, in.radii),
-                                shear_modulus(s.unit_weight, s.vs, in.g), in.radii);
-  } else {
-    const SoilLayer& s = in.stratum;
-    kb = stratum_base_matrix(stratum_impedances(omega, in.embedment, in.layer_depth, s.poisson, s.damping,
-                                                s.unit_weight, s.vs, in.g, in.stratum_radii));
+// Side layers the analysis does not include yet: those of an embedded pile cap.
+void side_layer_notice(const InputModel& in, Report& report) {
+  if (in.foundation == FoundationType::Pile && in.embedded && side_layers_present(in))
+    report.message({" THE SIDE LAYERS OF THE EMBEDDED CAP ARE NOT YET INCLUDED IN THE ANALYSIS:",
+                    " THE CAP IS ANALYSED ON ITS PILES ALONE"});
+}
+
+// Why the impedance or the response could not be computed at omega; the analysis ends there.
+void failure_at_frequency(Report& report, std::string_view what, Real omega, std::string_view reason) {
+  Record title;
+  title.x(1).a("*** THE ").a(what).a(" COULD NOT BE COMPUTED ***");
+  Record at;
+  at.x(1).a("FREQUENCY  -  ").f(report_hz(omega), 10, 4).a(" Hz (").f(omega, 10, 4).a(" rad./sec.)");
+  Record why;
+  why.x(1).a(reason);
+  report.message({title.text(), at.text(), why.text(), " *** THE ANALYSIS ENDS AT THIS FREQUENCY ***"});
+}
+
+const char* impedance_name(const InputModel& in) {
+  switch (in.foundation) {
+    case FoundationType::Pile: return "PILE IMPEDANCE";
+    case FoundationType::Multilayer: return "IMPEDANCE OF THE MULTILAYER BODY";
+    case FoundationType::HalfSpace:
+    case FoundationType::Stratum:
+    case FoundationType::Unset: break;
   }
-  return transfer_to_centre_of_gravity(kb, in.cg_x, in.cg_y, in.cg_h);
+  return "FOOTING IMPEDANCE";
+}
+
+bool finite(Cplx c) { return std::isfinite(c.real()) && std::isfinite(c.imag()); }
+
+// True when the response of frequency k holds finite values only. A singular dynamic stiffness
+// (reported by its solver) or one whose elimination leaves single precision gives others.
+bool response_finite(const InputModel& in, const Results& results, int k) {
+  for (int i = 0; i < 6; ++i) {
+    switch (in.load) {
+      case LoadType::Harmonic:
+        if (!std::isfinite(results.amplitude[k - 1][i])) return false;
+        break;
+      case LoadType::Transient:
+        if (!finite(results.spectrum[i][k - 1])) return false;
+        break;
+      case LoadType::Random:
+      case LoadType::Unset:
+        if (!std::isfinite(results.density[k - 1][i])) return false;
+        break;
+    }
+  }
+  return true;
 }
 
 int frequency_count(const InputModel& in) {
@@ -95,10 +101,10 @@ int compute_results(RunState& state, Report& report, PlotData& plot, const RunSt
     r.x(1).a("*** INADMISSABLE VALUE FOR GRAVITATIONAL CONSTANT (").pe(in.g, 10, 3).a(") ***");
     report.message({r.text()});
     report.message({" ***PROGRAM WILL NOT EXECUTE***"});
-    return RunCompleted;
+    return InputFatal;
   }
-  if (in.foundation == FoundationType::Pile || in.foundation == FoundationType::Multilayer) {
-    report.message({" PILE AND MULTILAYER FOUNDATIONS ARE NOT ANALYSED BY THIS VERSION OF THE ENGINE",
+  if (in.foundation == FoundationType::Pile && group_interaction(in)) {
+    report.message({" PILE-SOIL-PILE INTERACTION IS NOT YET COMPUTED BY THIS VERSION OF THE ENGINE",
                     " THE INPUT HAS BEEN CHECKED - NO RESULTS ARE COMPUTED"});
     return RunStopped;
   }
@@ -106,15 +112,20 @@ int compute_results(RunState& state, Report& report, PlotData& plot, const RunSt
   const int nf = frequency_count(in);
   results.frequencies = nf;
   plot.count(nf);
-  if (!footing_soil_admissible(in, report)) return RunCompleted;
-  if (in.foundation == FoundationType::HalfSpace && side_layers_present(in))
-    report.message({" THE SIDE LAYERS ARE NOT YET INCLUDED IN THE ANALYSIS:",
-                    " THE FOOTING IS ANALYSED ON THE HALF-SPACE BELOW ITS BASE ALONE"});
+  if (!foundation_admissible(in, report)) return InputFatal;
+  side_layer_notice(in, report);
   if (in.load == LoadType::Transient) transient_load_spectra(in, results);
+  // Once per run; its size does not depend on the number of piles.
+  const auto impedance = std::make_unique<ImpedanceRun>();
+  prepare_impedance(in, *impedance);
 
   for (int k = 1; k <= nf; ++k) {
     const Real omega = frequency(in, k);
-    Matrix6 kc = footing_impedance(in, omega);
+    Matrix6 kc;
+    if (const char* failure = foundation_impedance(in, *impedance, omega, kc)) {
+      failure_at_frequency(report, impedance_name(in), omega, failure);
+      return InputFatal;
+    }
     reduce_damping(kc);
     if (in.print_constants) {
       const StiffnessConstants c = stiffness_constants(kc, omega);
@@ -127,6 +138,11 @@ int compute_results(RunState& state, Report& report, PlotData& plot, const RunSt
       case LoadType::Harmonic: harmonic_at_frequency(in, results, k, omega, d, report); break;
       case LoadType::Transient: transient_at_frequency(results, k, d, report); break;
       default: random_at_frequency(in, results, k, d, report); break;
+    }
+    if (!response_finite(in, results, k)) {
+      failure_at_frequency(report, "RESPONSE", omega,
+                           "THE DYNAMIC STIFFNESS MATRIX IS SINGULAR OR BEYOND SINGLE PRECISION");
+      return InputFatal;
     }
   }
 

@@ -9,7 +9,8 @@
 
 namespace korval::engine {
 
-// Returns the run status: computed, or stopped when the foundation cannot be analysed.
+// Returns the run status: computed; stopped when the foundation cannot be analysed; fatal input
+// when an inadmissible value refuses the run, since nothing is computed then.
 int compute_results(RunState& state, Report& report, PlotData& plot, const RunStamp& stamp);
 
 }  // namespace korval::engine

@@ -2,17 +2,13 @@
 
 #include <cmath>
 
+#include "engine/impedance/transfer.hpp"
+
 namespace korval::engine {
 
 Matrix6 transfer_to_centre_of_gravity(const Matrix6& kb, Real x, Real y, Real h) {
-  Real t[6][6] = {};  // t[row - 1][column - 1]
-  for (int i = 0; i < 6; ++i) t[i][i] = 1;
-  t[0][4] = -h;
-  t[0][5] = y;
-  t[1][3] = h;
-  t[1][5] = -x;
-  t[2][3] = -y;
-  t[2][4] = x;
+  const TransferMatrix tm = transfer_matrix(x, y, h);
+  const auto& t = tm.t;
 
   Matrix6 kt;  // Kb T
   for (int j = 1; j <= 6; ++j)
@@ -32,11 +28,7 @@ Matrix6 transfer_to_centre_of_gravity(const Matrix6& kb, Real x, Real y, Real h)
 }
 
 void reduce_damping(Matrix6& k) {
-  static constexpr int kEntries[8][2] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {2, 4}, {5, 1}};
-  for (const auto& e : kEntries) {
-    Cplx& c = k(e[0], e[1]);
-    c.imag(c.imag() * 0.7f);
-  }
+  for (Cplx& c : k.a) c.imag(c.imag() * kDampingReduction);
 }
 
 StiffnessConstants stiffness_constants(const Matrix6& k, Real omega) {

@@ -20,8 +20,12 @@ struct StiffnessConstants {
 // motion, u_base = u + theta x (-x, -y, -h).
 Matrix6 transfer_to_centre_of_gravity(const Matrix6& kb, Real x, Real y, Real h);
 
-// Multiplies the imaginary parts of the six diagonal entries, K(2,4) and K(5,1) by 0.7;
-// K(4,2), K(1,5) and every other entry keep theirs.
+// The system's own reduction of the radiation and material damping of the foundation.
+inline constexpr Real kDampingReduction = 0.7f;
+
+// Multiplies the imaginary part of every entry of K by kDampingReduction, as if the damping of
+// the soil had been reduced before the transfer: a symmetric K stays symmetric and its damping
+// part stays positive definite, so the response agrees with the printed constants.
 void reduce_damping(Matrix6& k);
 
 // The constants at circular frequency omega > 0 (rad/s): KXX = Re K(1,1), KYY = Re K(2,2),

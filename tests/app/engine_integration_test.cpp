@@ -18,7 +18,7 @@ namespace kc = korval::components;
 using engine::RunCompleted;
 using engine::RunStopped;
 
-const char* const kNotAnalysed = " PILE AND MULTILAYER FOUNDATIONS ARE NOT ANALYSED BY THIS VERSION OF THE ENGINE";
+const char* const kNotAnalysed = " PILE-SOIL-PILE INTERACTION IS NOT YET COMPUTED BY THIS VERSION OF THE ENGINE";
 
 // A rectangular footing in English units on a half-space, with two weakened side layers and
 // mass components.
@@ -97,6 +97,12 @@ void PileGroup(TProgramData& p) {
   Fill(t.pilecapsoil, {{1, 120, 17, 0.4L, 0.05L, 0.4L}});
 }
 
+// The same group with its piles acting independently.
+void IndependentPileGroup(TProgramData& p) {
+  PileGroup(p);
+  p.Interaction = 0;
+}
+
 void MultilayerBody(TProgramData& p) {
   p.Title = "Caisson in layered soil";
   p.FoundationKeyword = "MULTILAYER";
@@ -169,14 +175,16 @@ void RandomLoad(TProgramData& p) {
 struct Kind {
   const char* name;
   void (*build)(TProgramData&);
-  // The engine reads and checks pile groups and multilayer foundations but does not analyse
-  // them yet: their runs stop with a notice. Once it analyses them, they expect RunCompleted.
+  // The engine reads and checks interacting pile groups but does not analyse them yet: their
+  // runs stop with a notice. Once it analyses them, they expect RunCompleted.
   int status;
+  bool footing;
 };
-const Kind kKinds[] = {{"HALF-SPACE", HalfSpaceFooting, RunCompleted},
-                       {"STRATUM", StratumFooting, RunCompleted},
-                       {"PILE", PileGroup, RunStopped},
-                       {"MULTILAYER", MultilayerBody, RunStopped}};
+const Kind kKinds[] = {{"HALF-SPACE", HalfSpaceFooting, RunCompleted, true},
+                       {"STRATUM", StratumFooting, RunCompleted, true},
+                       {"PILE", PileGroup, RunStopped, false},
+                       {"PILE without interaction", IndependentPileGroup, RunCompleted, false},
+                       {"MULTILAYER", MultilayerBody, RunCompleted, false}};
 
 struct Load {
   const char* name;
@@ -203,6 +211,16 @@ class EngineInputTest : public ProjectTest {
     }
   }
 
+  // Runs the engine on the project file and checks that it reads without input errors and
+  // that the computation is refused for the inadmissible value `what`.
+  void ExpectRefused(const std::string& project_file, const std::string& value, const std::string& what) {
+    const engine::testing::RunOutput out = folder_.run(project_file);
+    for (const char* error : {"ERROR", "UNRECOGNIZED", "SUBKEYWORD"})
+      EXPECT_EQ(out.report.find(error), std::string::npos) << what << ": " << error << "\n" << out.report;
+    EXPECT_NE(out.report.find("***INADMISSABLE VALUE FOR " + value + " ("), std::string::npos) << what << "\n"
+                                                                                               << out.report;
+  }
+
  private:
   engine::testing::RunFolder folder_;
 };
@@ -218,7 +236,7 @@ TEST_F(EngineInputTest, EveryKindUnderEveryLoad) {
       ExpectAnalysed(written, kind.status, what);
 
       // The pile battered in no chosen plane is written, and read back, as battered in XZ.
-      if (std::string(kind.name) == "PILE") tables.Pilecoord.Cell(3, 3).SetInt(1);
+      if (std::string(kind.name).rfind("PILE", 0) == 0) tables.Pilecoord.Cell(3, 3).SetInt(1);
       const std::vector<std::string> cells = TableSnapshot(tables);
       const TProgramData model = p;
       const TProjectRead read = TProgramData::CreateFromFile(tables, p.FileName);
@@ -226,7 +244,7 @@ TEST_F(EngineInputTest, EveryKindUnderEveryLoad) {
       // Derived on saving or kept by the reader; a footing's pile length is only in the
       // geometry file.
       FieldNames skip = {"SoilDepth", "GeometryFileName", "LoadLine", "BatteredFlag", "SideCapWeakFlag"};
-      if (kind.status == RunCompleted) skip.insert("PileLength");
+      if (kind.footing) skip.insert("PileLength");
       ExpectSameFields(model, *read.project, skip);
       ExpectSameTables(cells, TableSnapshot(tables));
       EXPECT_EQ(read.project->LoadLine, std::string(load.name) == "transient" ? "TRANSIENT "
@@ -237,23 +255,25 @@ TEST_F(EngineInputTest, EveryKindUnderEveryLoad) {
     }
 }
 
-// Soil tables that disagree with the layers of the body still give engine input.
+// Soil tables that disagree with the layers of the body still give engine input; the rows
+// the tables lack are written as zeros, which the engine then refuses as soil without
+// stiffness (a lower layer of the body without velocity, a weakened zone without modulus).
 TEST_F(EngineInputTest, SoilTablesThatDisagreeWithTheLayers) {
   TProgramData multilayer(tables);
   MultilayerBody(multilayer);
   NonQuadraticLoad(multilayer);
   tables.Multisoil.SetRowCount(1);
-  ExpectAnalysed(Save(multilayer), RunStopped, "multilayer, one soil row short");
+  ExpectRefused(Save(multilayer), "SHEAR WAVE VELOCITY OF LAYER  3", "multilayer, one soil row short");
   tables.D.SetRowCount(4);
-  ExpectAnalysed(Save(multilayer), RunStopped, "multilayer, more adjacent soil rows than layers");
+  ExpectRefused(Save(multilayer), "WEAK SHEAR RATIO OF LAYER  2", "multilayer, more adjacent soil rows than layers");
 
   TProgramData pile(tables);
   PileGroup(pile);
   RandomLoad(pile);
   tables.D.SetRowCount(1);
-  ExpectAnalysed(Save(pile), RunStopped, "pile group, one soil row short");
+  ExpectRefused(Save(pile), "WEAK SHEAR RATIO OF LAYER  2", "pile group, one soil row short");
   tables.D.SetRowCount(3);
-  ExpectAnalysed(Save(pile), RunStopped, "pile group, one soil row too many");
+  ExpectRefused(Save(pile), "WEAK SHEAR RATIO OF LAYER  2", "pile group, one soil row too many");
 }
 
 }  // namespace

@@ -11,6 +11,25 @@ using components::kEnglishUnits;
 // A footing without side layers: one empty layer row in the plain form.
 void NoSideLayers(TProgramData& p) { p.WeakFlag = 0; }
 
+// Concrete piles of the given length (m) carrying the given static load (kN) each.
+void ConcretePiles(TProgramData& p, long double length, long double static_load) {
+  p.PileLength = length;
+  p.PileUnitWeight = 24;
+  p.StaticLoad = static_load;
+  p.PilePoisson = 0.2L;
+  p.PileDamping = 0.05L;
+  p.ShearCoefficient = 1.1L;
+  p.PileModulus = 3e7L;
+}
+
+// Dense sand below the pile tips, of the given shear wave velocity (m/s).
+void DenseSandBelow(TProgramData& p, long double vs) {
+  p.BelowVs = vs;
+  p.BelowUnitWeight = 19.5L;
+  p.BelowPoisson = 0.3L;
+  p.BelowDamping = 0.03L;
+}
+
 void Harmonic(TProgramData& p, long double max_hz, long double min_hz, long double step_hz) {
   p.LoadType = kHarmonicLoad;
   p.FreqMax = max_hz;
@@ -85,22 +104,75 @@ void PileGroup(TProgramData& p) {
                     {6, 0.3L, 0.3L, 0.2827L, 0.006362L, 0.006362L, 0.012723L}});
   Fill(t.Pilecoord, {{-1.5L, -1.5L, 0, 1}, {1.5L, -1.5L, 0, 1}, {-1.5L, 1.5L, 0, 1}, {1.5L, 1.5L, 0, 1}});
   p.BaseZ = 1.2L;
-  p.PileLength = 15;
-  p.PileUnitWeight = 24;
-  p.StaticLoad = 600;
-  p.PilePoisson = 0.2L;
-  p.PileDamping = 0.05L;
-  p.ShearCoefficient = 1.1L;
-  p.PileModulus = 3e7L;
+  ConcretePiles(p, 15, 600);
   Fill(t.D, {{150, 17, 0.4L, 0.05L, 1}, {200, 18, 0.4L, 0.05L, 1}, {250, 19, 0.35L, 0.04L, 1}});
-  p.BelowVs = 300;
-  p.BelowUnitWeight = 19.5L;
-  p.BelowPoisson = 0.3L;
-  p.BelowDamping = 0.03L;
+  DenseSandBelow(p, 300);
   Fill(t.pilecapsoil, {{1.2L, 120, 17, 0.4L, 0.05L, 0}});
   Harmonic(p, 100, 5, 1);
   p.ForceX = 20;
   p.LoadPointZ = 1.5L;
+}
+
+// One bored pile, 0.8 m across and 12 m long, in four layers, under a fan support.
+void SinglePile(TProgramData& p) {
+  p.Title = "Fan support on a single bored pile in layered soil";
+  p.FoundationKeyword = "PILE";
+  p.FoundationKind = kPile;
+  p.Interaction = 0;
+  p.Circular = 1;
+  p.Radius = 1;
+  p.Mass = 20;
+  p.InertiaX = p.InertiaY = 12;
+  p.InertiaZ = 10;
+  TProjectTables& t = p.Tables();
+  Fill(t.PileData, {{2, 0.4L, 0.4L, 0.50265L, 0.020106L, 0.020106L, 0.040212L},
+                    {3, 0.4L, 0.4L, 0.50265L, 0.020106L, 0.020106L, 0.040212L},
+                    {3, 0.4L, 0.4L, 0.50265L, 0.020106L, 0.020106L, 0.040212L},
+                    {4, 0.4L, 0.4L, 0.50265L, 0.020106L, 0.020106L, 0.040212L}});
+  Fill(t.Pilecoord, {{0, 0, 0, 1}});
+  p.BaseZ = 1;
+  ConcretePiles(p, 12, 500);
+  Fill(t.D, {{120, 17, 0.4L, 0.05L, 1}, {180, 18, 0.4L, 0.05L, 1}, {220, 18.5L, 0.35L, 0.04L, 1},
+             {260, 19, 0.35L, 0.04L, 1}});
+  DenseSandBelow(p, 350);
+  Harmonic(p, 40, 2, 2);
+  p.ForceX = 5;
+  p.ForceZ = 10;
+  p.LoadPointZ = 0.5L;
+}
+
+// Six piles under a rectangular cap, acting independently; the corner pile 1 is battered by
+// 10 degrees in the XZ plane. Every pile has its plane chosen, so that the writer puts the plane
+// word and the angle on lines of their own.
+void BatteredPileGroup(TProgramData& p) {
+  p.Title = "Compressor cap on six fixed-head piles with one battered";
+  p.FoundationKeyword = "PILE";
+  p.FoundationKind = kPile;
+  p.Interaction = 0;
+  p.LengthX = 7.2L;
+  p.WidthY = 4.8L;
+  p.Mass = 300;
+  p.InertiaX = 900;
+  p.InertiaY = 1700;
+  p.InertiaZ = 2000;
+  TProjectTables& t = p.Tables();
+  Fill(t.PileData, {{3, 0.3L, 0.3L, 0.28274L, 0.0063617L, 0.0063617L, 0.012723L},
+                    {5, 0.3L, 0.3L, 0.28274L, 0.0063617L, 0.0063617L, 0.012723L},
+                    {7, 0.3L, 0.3L, 0.28274L, 0.0063617L, 0.0063617L, 0.012723L}});
+  Fill(t.Pilecoord, {{-2.4L, -1.2L, 10, 1},
+                     {0, -1.2L, 0, 1},
+                     {2.4L, -1.2L, 0, 1},
+                     {-2.4L, 1.2L, 0, 1},
+                     {0, 1.2L, 0, 1},
+                     {2.4L, 1.2L, 0, 1}});
+  p.BaseZ = 1.5L;
+  ConcretePiles(p, 15, 500);
+  Fill(t.D, {{140, 17.5L, 0.4L, 0.05L, 1}, {190, 18, 0.4L, 0.05L, 1}, {240, 19, 0.35L, 0.04L, 1}});
+  DenseSandBelow(p, 320);
+  Harmonic(p, 40, 2, 2);
+  p.ForceX = 20;
+  p.MomentZ = 5;
+  p.LoadPointZ = 2;
 }
 
 void RandomHalfSpace(TProgramData& p) {
@@ -178,11 +250,18 @@ void StartupTransient(TProgramData& p) {
 
 }  // namespace
 
+// examples/parabolic-pile.kvd is not among them: the program writes every pile project with
+// LAYERS=, so a PARABOLIC soil profile exists only in project files written by hand.
 const std::vector<ExampleProject>& ExampleProjects() {
   static const std::vector<ExampleProject> examples = {
-      {"circular-halfspace.kvd", CircularHalfSpace}, {"multilayer.kvd", Multilayer},
-      {"pile-group.kvd", PileGroup},                 {"random-halfspace.kvd", RandomHalfSpace},
-      {"rectangular-stratum.kvd", RectangularStratum}, {"startup-transient.kvd", StartupTransient},
+      {"circular-halfspace.kvd", CircularHalfSpace},
+      {"multilayer.kvd", Multilayer},
+      {"pile-group.kvd", PileGroup},
+      {"pile-group-battered.kvd", BatteredPileGroup},
+      {"random-halfspace.kvd", RandomHalfSpace},
+      {"rectangular-stratum.kvd", RectangularStratum},
+      {"single-pile.kvd", SinglePile},
+      {"startup-transient.kvd", StartupTransient},
   };
   return examples;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -50,6 +51,41 @@ TEST(Response, VerticalLoadOnASymmetricFootingMovesItVerticallyOnly) {
       for (int j : {1, 2, 4, 5, 6}) EXPECT_EQ(row[j], 0.0) << geometry;
       EXPECT_NEAR(row[3], static_vertical, 0.005 * static_vertical) << geometry << " at " << row[0];
     }
+  }
+}
+
+// An engineer who takes the printed constants of a footing with a raised centre of gravity and
+// writes the coupled sliding-rocking equations with them, symmetric, finds the engine's response.
+TEST(Response, SlidingAndRockingFollowFromThePrintedConstants) {
+  testing::RunFolder folder;
+  const double mass = 50, iy = 40;
+  const auto out = folder.run(
+      "MATRIX\nGRAVITY=9.8\nFOUNDATION=HALF-SPACE\nCIRCULAR=2\nMASS\n50 40 40 60 0 0 0\nCONSTANTS\n0 0 1.5\n"
+      "SOIL\nCONSTANTS=0\nBELOW=100 19.6 0.25 0.05\nLOAD\nHARMONIC\nCONSTANTS\nNONQUADRATIC\n90 10 10\n"
+      "10 0 0\n0 5 0\n0 0 0\nRUN\n");  // 10 in X, a moment of 5 about Y
+  ASSERT_EQ(out.status, RunCompleted) << out.report;
+  // Every printed value of one constant, in frequency order.
+  auto printed = [&](const std::string& label) {
+    std::vector<double> values;
+    std::istringstream in(out.report);
+    for (std::string line; std::getline(in, line);)
+      if (line.find(label) != std::string::npos) values.push_back(std::stod(line.substr(32, 13)));
+    return values;
+  };
+  const auto kxx = printed("(KXX)"), kppy = printed("(KPPY)"), kyp = printed("(KYP)");
+  const auto cxx = printed("(CXX)"), cppy = printed("(CPPY)"), cyp = printed("(CYP)");
+  const auto rows = amplitude_records(out.plot);
+  ASSERT_EQ(rows.size(), 9u);
+  ASSERT_EQ(kxx.size(), 9u);
+  ASSERT_EQ(cyp.size(), 9u);
+  using Z = std::complex<double>;
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const double w = rows[k][0];
+    const Z a11(kxx[k] - w * w * mass, w * cxx[k]), a12(kyp[k], w * cyp[k]), a22(kppy[k] - w * w * iy, w * cppy[k]);
+    const Z det = a11 * a22 - a12 * a12;
+    const Z u = (10.0 * a22 - 5.0 * a12) / det, theta = (5.0 * a11 - 10.0 * a12) / det;
+    EXPECT_NEAR(rows[k][1], std::abs(u), 2e-4 * std::abs(u)) << "UOX at " << w;
+    EXPECT_NEAR(rows[k][5], std::abs(theta), 2e-4 * std::abs(theta)) << "EPOY at " << w;
   }
 }
 
@@ -208,19 +244,65 @@ TEST(Response, WhiteNoiseVarianceOfADampedOscillator) {
   for (int k = 0; k < r.points; ++k) EXPECT_EQ(results->density[k][0], 0.0f);
 }
 
-TEST(Response, SimpsonWeightsAndShortRules) {
-  const Real y[5] = {1, 2, 3, 4, 5};
-  EXPECT_DOUBLE_EQ(integrate_samples(y, 1, 5, 1.0), (1 + 8 + 6 + 16 + 5) / 3.0);
-  EXPECT_DOUBLE_EQ(integrate_samples(y, 1, 4, 1.0), (1 + 8 + 6 + 4) / 3.0);  // even count: ..., 2, last 1
-  EXPECT_DOUBLE_EQ(integrate_samples(y, 1, 2, 0.5), 0.5 / 2 * 3);             // trapezoid
-  EXPECT_DOUBLE_EQ(integrate_samples(y, 1, 1, 0.5), 0.5);                     // one rectangle
+// Simpson's rule, with the 3/8 rule over the last four samples of an even count, integrates
+// every cubic exactly, whatever the count from 3 up; one and two samples keep their short rules.
+TEST(Response, SpectralMomentsIntegrateCubicsExactly) {
+  const double polynomials[][4] = {{1, 0, 0, 0}, {-2, 3, 0, 0}, {0.5, -1, 2, 0}, {1, 2, -3, 4}, {0, 0, 0, 1}};
+  const double a = 0.3, h = 0.7;
+  for (int n = 3; n <= 9; ++n)
+    for (const auto& c : polynomials) {
+      Real y[9];
+      for (int k = 0; k < n; ++k) {
+        const double x = a + k * h;
+        y[k] = static_cast<Real>(c[0] + c[1] * x + c[2] * x * x + c[3] * x * x * x);
+      }
+      auto antiderivative = [&](double x) { return c[0] * x + c[1] * x * x / 2 + c[2] * x * x * x / 3 + c[3] * x * x * x * x / 4; };
+      const double exact = antiderivative(a + (n - 1) * h) - antiderivative(a);
+      // The samples are single precision: agreement to their rounding.
+      EXPECT_NEAR(integrate_samples(y, 1, n, h), exact, 1e-6 * (1 + std::fabs(exact)))
+          << n << " samples, cubic " << c[0] << " " << c[1] << " " << c[2] << " " << c[3];
+    }
+  const Real y[2] = {1, 2};
+  EXPECT_DOUBLE_EQ(integrate_samples(y, 1, 2, 0.5), 0.5 / 2 * 3);  // trapezoid
+  EXPECT_DOUBLE_EQ(integrate_samples(y, 1, 1, 0.5), 0.5);          // one rectangle
 }
 
-TEST(Response, PeakFactor) {
-  EXPECT_EQ(peak_factor(0.0, 600), 0.0f);
-  EXPECT_EQ(peak_factor(0.5, 2.0), 0.0f);  // nu T = 1: the logarithm is zero, no peak factor
+// The peak factor falls as the record shortens, down to the minimum of its expression at
+// nu T = exp(0.2886), and stays there for shorter records: it never rises and never jumps.
+TEST(Response, PeakFactorOfShortAndLongRecords) {
+  const double minimum = 2 * std::sqrt(0.5772);
   const double lambda = 2 * std::log(5.0 * 600);
-  EXPECT_NEAR(peak_factor(5.0, 600), std::sqrt(lambda) + 0.5772 / std::sqrt(lambda), 1e-5);
+  EXPECT_NEAR(peak_factor(5.0, 600).value, std::sqrt(lambda) + 0.5772 / std::sqrt(lambda), 1e-5);
+  EXPECT_FALSE(peak_factor(5.0, 600).short_record);
+  EXPECT_EQ(peak_factor(0.0, 600).value, 0.0f);  // no response, no peak
+  EXPECT_FALSE(peak_factor(0.0, 600).short_record);
+  for (double duration : {2.0, 1.0, 0.5, 0.0, -1.0}) {  // nu T = 1 and below: no logarithm to take
+    EXPECT_NEAR(peak_factor(0.5, duration).value, minimum, 1e-6) << duration;
+    EXPECT_TRUE(peak_factor(0.5, duration).short_record) << duration;
+  }
+  double previous = peak_factor(1.0, 20).value;
+  for (double duration = 20; duration > 0.5; duration *= 0.995) {
+    const double g = peak_factor(1.0, duration).value;
+    EXPECT_LE(g, previous + 1e-6) << duration;
+    EXPECT_LT(previous - g, 0.01) << duration;
+    EXPECT_GE(g, minimum - 1e-6) << duration;
+    previous = g;
+  }
+}
+
+// A record too short for the expression still gives the expected maximum G sqrt(m0) of a
+// foundation that moves, with a notice.
+TEST(Response, ShortRecordKeepsItsMaximum) {
+  testing::RunFolder folder;
+  const auto out = folder.run(
+      "GRAVITY=9.8\nFOUNDATION=HALF-SPACE\nCIRCULAR=2\nMASS\n50 40 40 60 0 0 0\nCONSTANTS\n0 0 0\nSOIL\nCONSTANTS=0\n"
+      "BELOW=100 19.6 0.25 0.05\nLOAD\nRANDOM\nCONSTANTS\n60 6 5 0.05 1\n3 3\n5(1000)\nRUN\n");
+  ASSERT_EQ(out.status, RunCompleted) << out.report;
+  EXPECT_TRUE(testing::contains(out.report, "\n\n THE DURATION IS TOO SHORT FOR THE PEAK-FACTOR EXPRESSION:\n"))
+      << out.report;
+  const std::size_t line = out.report.find("\n                  3             1.5         ");
+  ASSERT_NE(line, std::string::npos) << out.report;
+  EXPECT_GT(std::stod(out.report.substr(line + 45, 14)), 0) << out.report.substr(line, 64);
 }
 
 TEST(Response, ZeroSpectraGiveZeroPeaks) {

@@ -2,8 +2,11 @@
 // moved to the centre of gravity, inertia forces of point masses.
 #include "engine/response/rigid_body.hpp"
 
+#include "engine/impedance/half_space.hpp"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <complex>
@@ -93,11 +96,6 @@ TEST(RigidBody, HeightAloneCouplesTheHorizontalTranslationsWithRocking) {
       }
     }
 
-  reduce_damping(k);
-  EXPECT_EQ(k(5, 1), Cplx(-H * kh.real(), -H * kh.imag() * 0.7f));
-  EXPECT_EQ(k(1, 5), -H * kh) << "K(1,5) keeps its damping";
-  EXPECT_EQ(k(2, 4), Cplx(H * kh.real(), H * kh.imag() * 0.7f));
-  EXPECT_EQ(k(4, 2), H * kh) << "K(4,2) keeps its damping";
 }
 
 TEST(RigidBody, CongruenceKeepsASymmetricMatrixSymmetric) {
@@ -109,15 +107,45 @@ TEST(RigidBody, CongruenceKeepsASymmetricMatrixSymmetric) {
     for (int j = 1; j < i; ++j) EXPECT_LE(std::abs(k(i, j) - k(j, i)), 1e-6f * std::abs(k(i, i))) << i << "," << j;
 }
 
-TEST(RigidBody, DampingReductionTouchesOnlyItsEightEntries) {
-  Matrix6 k = general_matrix();
-  const Matrix6 before = k;
-  reduce_damping(k);
-  for (int i = 1; i <= 6; ++i)
-    for (int j = 1; j <= 6; ++j) {
-      const bool reduced = i == j || (i == 2 && j == 4) || (i == 5 && j == 1);
-      EXPECT_EQ(k(i, j).real(), before(i, j).real());
-      EXPECT_EQ(k(i, j).imag(), reduced ? before(i, j).imag() * 0.7f : before(i, j).imag()) << i << "," << j;
+// The damping reduction acts on the soil: reducing every imaginary part of K is the same as
+// reducing the base damping before the transfer. The couplings that the height and an eccentric
+// centre of gravity create keep K symmetric, and its damping part stays positive definite, so no
+// motion of the footing draws energy from the soil.
+TEST(RigidBody, DampingReductionKeepsReciprocityAndPositiveDamping) {
+  const EquivalentRadii radii = circular_radii(2);
+  const Real vs = 100, shear = shear_modulus(19.6f, vs, 9.8f);
+  struct Cg {
+    Real x, y, h;
+  } centres[] = {{0, 0, 1.5f}, {0.4f, -0.3f, 1.5f}};
+  for (const Cg& cg : centres)
+    for (Real omega : {1.0f, 20.0f, 85.0f, 250.0f}) {
+      const Matrix6 kb = half_space_base_matrix(half_space_functions(omega * radii.r0 / vs, 0.25f, 0.05f, radii),
+                                                shear, radii);
+      Matrix6 kb_reduced = kb;
+      for (Cplx& c : kb_reduced.a) c.imag(c.imag() * kDampingReduction);
+      const Matrix6 expected = transfer_to_centre_of_gravity(kb_reduced, cg.x, cg.y, cg.h);
+      Matrix6 k = transfer_to_centre_of_gravity(kb, cg.x, cg.y, cg.h);
+      reduce_damping(k);
+
+      double scale = 0;
+      for (int i = 1; i <= 6; ++i) scale = std::max(scale, static_cast<double>(std::abs(k(i, i))));
+      double c[6][6];  // symmetric part of Im K
+      for (int i = 1; i <= 6; ++i)
+        for (int j = 1; j <= 6; ++j) {
+          EXPECT_LE(std::abs(k(i, j) - expected(i, j)), 1e-6 * scale) << omega << " " << i << "," << j;
+          EXPECT_LE(std::abs(k(i, j) - k(j, i)), 1e-6 * scale) << omega << " " << i << "," << j;
+          c[i - 1][j - 1] = 0.5 * (k(i, j).imag() + k(j, i).imag());
+        }
+      // Cholesky: every pivot positive means positive definite.
+      for (int p = 0; p < 6; ++p) {
+        for (int q = 0; q < p; ++q) c[p][p] -= c[p][q] * c[p][q];
+        ASSERT_GT(c[p][p], 0) << "omega " << omega << ", pivot " << p + 1;
+        c[p][p] = std::sqrt(c[p][p]);
+        for (int r = p + 1; r < 6; ++r) {
+          for (int q = 0; q < p; ++q) c[r][p] -= c[r][q] * c[p][q];
+          c[r][p] /= c[p][p];
+        }
+      }
     }
 }
 

@@ -1,9 +1,11 @@
-// Runs whole analyses in a private folder, as the program does: names file, project file,
-// report and plot-data file.
+// Runs whole analyses as the runner and the program do (the shared engine run with its private
+// working folder), with the engine core linked in; and, for the names-file tests, runs with a
+// names file of the test's own.
 #pragma once
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/EngineRun.hpp"
 #include "engine/run.hpp"
 
 namespace korval::engine::testing {
@@ -34,9 +37,16 @@ inline std::string example(const std::string& name) {
 struct RunOutput {
   int status = -1;
   std::string report, plot, prompts;
+  std::string failure;  // what failed around the engine call, from the shared engine run
 };
 
-// A folder of its own for the runs of one test; the engine's fixed names live there.
+// The run state of the folder whose run is in progress, for the entry point below.
+inline RunState* current_state = nullptr;
+
+// The entry point that the shared engine run calls: the engine core with that run state.
+inline std::int32_t core_entry(std::int32_t /*request*/) { return run_analysis(*current_state, stdout, stdin); }
+
+// A folder of its own for the runs of one test; projects and their results live there.
 class RunFolder {
  public:
   RunFolder() {
@@ -72,11 +82,21 @@ class RunFolder {
     return out;
   }
 
+  // Runs `project` through the shared engine run; the report and plot data come back beside it.
   RunOutput run(const std::string& project) {
-    write_file(dir_ / "project.kvd", project);
+    const auto path = dir_ / "project.kvd";
+    write_file(path, project);
     std::filesystem::remove(dir_ / "project.kvo");
     std::filesystem::remove(dir_ / "project.kvp");
-    return run_with_names("3.0.8\r\nproject.kvd\r\nproject.kvo\r\nproject.kvp\r\nproject.kvr\r\n");
+    current_state = state_.get();
+    const EngineRunOutcome run = run_engine(path, &core_entry);
+    current_state = nullptr;
+    RunOutput out;
+    out.status = run.status;
+    out.failure = run.failure;
+    out.report = read_file(dir_ / "project.kvo");
+    out.plot = read_file(dir_ / "project.kvp");
+    return out;
   }
 
  private:

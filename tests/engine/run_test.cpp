@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,10 +18,13 @@ using testing::contains;
 using testing::example;
 using testing::RunFolder;
 
-const char* kFootingExamples[] = {"circular-halfspace.kvd", "rectangular-stratum.kvd", "startup-transient.kvd",
-                                  "random-halfspace.kvd"};
+// Every example but the interacting pile group is computed.
+const char* kComputedExamples[] = {"circular-halfspace.kvd", "rectangular-stratum.kvd", "startup-transient.kvd",
+                                   "random-halfspace.kvd",   "multilayer.kvd",          "single-pile.kvd",
+                                   "pile-group-battered.kvd", "parabolic-pile.kvd"};
 const char* kAllExamples[] = {"circular-halfspace.kvd", "rectangular-stratum.kvd", "startup-transient.kvd",
-                              "random-halfspace.kvd",   "pile-group.kvd",          "multilayer.kvd"};
+                              "random-halfspace.kvd",   "pile-group.kvd",          "multilayer.kvd",
+                              "single-pile.kvd",        "pile-group-battered.kvd", "parabolic-pile.kvd"};
 
 TEST(Run, StatusCodes) {
   const std::string complete = example("circular-halfspace.kvd");
@@ -29,6 +33,21 @@ TEST(Run, StatusCodes) {
                                       complete.substr(complete.find("FOUNDATION"));
   const std::string fatal_then_stop = "FOUNDATION=SILO\r\nSTOP\r\n";
   const std::string stratum = example("rectangular-stratum.kvd");
+  auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string p = complete;
+    p.replace(p.find(from), from.size(), to);
+    return p;
+  };
+  const std::string single_pile = example("single-pile.kvd");
+  const std::string group = example("pile-group.kvd");
+  std::string independent_group = group;
+  independent_group.erase(independent_group.find("INTERACTION \r\n"), 13);
+  std::string group_on_soft_tips = group;
+  group_on_soft_tips.replace(group_on_soft_tips.find("3 250 19"), 8, "3 0 19");
+  std::string pile_of_huge_mass = single_pile;
+  pile_of_huge_mass.replace(pile_of_huge_mass.find("20 12 12 10"), 2, "1E30");
+  std::string pile_far_away = single_pile;
+  pile_far_away.replace(pile_far_away.find("1 0 0 "), 6, "1 0 1E30 ");
   struct Case {
     const char* name;
     std::string project;
@@ -45,7 +64,28 @@ TEST(Run, StatusCodes) {
        "\n\n THE STRATUM OPTION IS NOT GOOD FOR THIS CASE\n CHECK YOUR E/R,E/H,R/H VALUES\n"},
       {"no load", without_load, InputFatal, " INSUFFICIENT INPUT DATA TO COMPLETE RUN"},
       {"no gravity", without_gravity, InputFatal, " GRAVITATIONAL CONSTANT NOT SET"},
-      {"pile group", example("pile-group.kvd"), RunStopped, " PILE AND MULTILAYER FOUNDATIONS ARE NOT ANALYSED"},
+      // Inadmissible values refuse the computation: nothing is computed, so the run is not
+      // reported as completed.
+      {"zero gravity", replaced("GRAVITY=9.8", "GRAVITY=0"), InputFatal,
+       " *** INADMISSABLE VALUE FOR GRAVITATIONAL CONSTANT ( 0.000E+00) ***\n\n\n ***PROGRAM WILL NOT EXECUTE***\n"},
+      {"zero velocity below", replaced("BELOW=200", "BELOW=0"), InputFatal,
+       " ***INADMISSABLE VALUE FOR SHEAR WAVE VELOCITY OF HALF-SPACE ( 0.000E+00) ***"},
+      {"interacting pile group", example("pile-group.kvd"), RunStopped,
+       "\n\n\n PILE-SOIL-PILE INTERACTION IS NOT YET COMPUTED BY THIS VERSION OF THE ENGINE\n"
+       " THE INPUT HAS BEEN CHECKED - NO RESULTS ARE COMPUTED\n"},
+      {"single pile", single_pile, RunCompleted, "FOOTING RESPONSE AMPLITUDES"},
+      {"embedded cap on independent piles", independent_group, RunCompleted,
+       "\n\n\n THE SIDE LAYERS OF THE EMBEDDED CAP ARE NOT YET INCLUDED IN THE ANALYSIS:\n"
+       " THE CAP IS ANALYSED ON ITS PILES ALONE\n"},
+      {"interaction without a tip velocity: the piles are summed", group_on_soft_tips, RunCompleted,
+       "FOOTING RESPONSE AMPLITUDES"},
+      {"multilayer body", example("multilayer.kvd"), RunCompleted, "FOOTING RESPONSE AMPLITUDES"},
+      {"a mass beyond single precision", pile_of_huge_mass, InputFatal,
+       "\n\n\n *** THE RESPONSE COULD NOT BE COMPUTED ***\n FREQUENCY  -      2.0000 Hz (   12.5600 rad./sec.)\n"
+       " THE DYNAMIC STIFFNESS MATRIX IS SINGULAR OR BEYOND SINGLE PRECISION\n *** THE ANALYSIS ENDS AT THIS FREQUENCY ***\n"},
+      {"pile far beyond single precision", pile_far_away, InputFatal,
+       "\n\n\n *** THE PILE IMPEDANCE COULD NOT BE COMPUTED ***\n FREQUENCY  -      2.0000 Hz (   12.5600 rad./sec.)\n"
+       " THE IMPEDANCE MATRIX AT THE CENTRE OF GRAVITY IS NOT FINITE\n *** THE ANALYSIS ENDS AT THIS FREQUENCY ***\n"},
   };
   RunFolder folder;
   for (const Case& c : cases) {
@@ -158,6 +198,30 @@ TEST(Run, FilesThatCannotBeOpened) {
   EXPECT_TRUE(contains(out.report, "cannot open the plot-data file 'no/such/folder/p.kvp'"));
 }
 
+// A report or plot-data file cut short by a full disk is a file error, whatever the input gave:
+// the caller would otherwise take it for complete. The other file is still written in full.
+TEST(Run, FilesThatCannotBeWrittenCompletely) {
+  RunFolder folder;
+  struct Case {
+    const char* name;
+    std::string project, report, plot;
+  } cases[] = {
+      {"report on a full disk", example("circular-halfspace.kvd"), "/dev/full", "project.kvp"},
+      {"plot data on a full disk", example("circular-halfspace.kvd"), "project.kvo", "/dev/full"},
+      {"stopped run, report on a full disk", "TITLE=Nothing yet\nSTOP\n", "/dev/full", "project.kvp"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(folder.dir() / "project.kvo");
+    std::filesystem::remove(folder.dir() / "project.kvp");
+    testing::write_file(folder.dir() / "project.kvd", c.project);
+    const auto out = folder.run_with_names("3.0.8\nproject.kvd\n" + c.report + "\n" + c.plot + "\n");
+    EXPECT_EQ(out.status, RunFileError) << c.name;
+    if (c.plot == "/dev/full") EXPECT_TRUE(contains(out.report, "FOOTING RESPONSE AMPLITUDES")) << c.name;
+    if (c.report == "/dev/full" && c.project.find("RUN") != std::string::npos)
+      EXPECT_EQ(out.plot.substr(0, 6), "    99") << c.name;
+  }
+}
+
 TEST(Run, ConsecutiveRunsAreIndependent) {
   RunFolder folder;
   const auto first = folder.run(example("circular-halfspace.kvd"));
@@ -185,7 +249,21 @@ TEST(Run, EveryExampleReadsWithoutInputErrors) {
     EXPECT_FALSE(contains(out.report, "UNRECOGNIZED")) << name;
     EXPECT_FALSE(contains(out.report, "SUBKEYWORD")) << name;
   }
-  for (const char* name : kFootingExamples) EXPECT_EQ(folder.run(example(name)).status, RunCompleted) << name;
+  for (const char* name : kComputedExamples) EXPECT_EQ(folder.run(example(name)).status, RunCompleted) << name;
+}
+
+// A sound end of a run: computed with finite numbers, or stopped or refused with its reason.
+// The echo may show an input value beyond single precision as it was read; results may not.
+::testing::AssertionResult sound(const testing::RunOutput& out) {
+  if (out.status != RunStopped && out.status != InputFatal && out.status != RunCompleted)
+    return ::testing::AssertionFailure() << "status " << out.status;
+  const std::size_t results = out.report.find("RESULTS\n");
+  for (const char* bad : {"NaN", "Inf"}) {
+    if (contains(out.plot, bad)) return ::testing::AssertionFailure() << bad << " in the plot data\n" << out.plot;
+    if (results != std::string::npos && out.report.find(bad, results) != std::string::npos)
+      return ::testing::AssertionFailure() << bad << " in the results\n" << out.report.substr(results);
+  }
+  return ::testing::AssertionSuccess();
 }
 
 // Every example cut after each of its items, and with garbage in its lines, must end with a
@@ -208,8 +286,7 @@ TEST(Robustness, TruncatedAndGarbledExamples) {
       if (k < 150 || k + 40 > cuts.size() || k % 17 == 0) chosen.push_back(cuts[k]);
     for (std::size_t cut : chosen) {
       const auto out = folder.run(text.substr(0, cut));
-      EXPECT_TRUE(out.status == RunStopped || out.status == InputFatal || out.status == RunCompleted)
-          << name << " cut at " << cut << " status " << out.status;
+      EXPECT_TRUE(sound(out)) << name << " cut at " << cut;
       EXPECT_FALSE(out.report.empty()) << name << " cut at " << cut;
     }
     // Garbage: each line in turn replaced by letters, digits and signs that make no sense.
@@ -220,8 +297,7 @@ TEST(Robustness, TruncatedAndGarbledExamples) {
       if (end == std::string::npos) end = text.size();
       const char* junk[] = {"1E99 -.E+ 9(9(((", "$", "LOAD=RANDOM=CONSTANTS=-5 -5", "*** ,,, ===", "9(ABCDEFGH)"};
       const std::string garbled = text.substr(0, start) + junk[line % 5] + text.substr(end);
-      const int status = folder.run(garbled).status;
-      EXPECT_TRUE(status == RunStopped || status == InputFatal || status == RunCompleted) << name << " line " << line;
+      EXPECT_TRUE(sound(folder.run(garbled))) << name << " line " << line;
       start = end + 1;
       ++line;
     }
@@ -239,9 +315,24 @@ TEST(Robustness, RandomMutations) {
       std::string mutated = text;
       const int changes = 1 + static_cast<int>(next() % 8);
       for (int c = 0; c < changes; ++c) mutated[next() % mutated.size()] = alphabet[next() % alphabet.size()];
-      const auto out = folder.run(mutated);
-      EXPECT_TRUE(out.status == RunStopped || out.status == InputFatal || out.status == RunCompleted)
-          << name << " variant " << variant << " status " << out.status;
+      EXPECT_TRUE(sound(folder.run(mutated))) << name << " variant " << variant;
+    }
+  }
+}
+
+// Every number of the pile and multilayer examples replaced in turn by a value at or beyond
+// the edge of what it may be: the run computes finite numbers or says why it does not.
+TEST(Robustness, ExtremeNumbersInPileInput) {
+  const std::regex number(R"((^|[ ,=\n])(-?[0-9][0-9.E+-]*)(?=[ ,\r\n]))");
+  RunFolder folder;
+  for (const char* name : {"single-pile.kvd", "pile-group-battered.kvd", "parabolic-pile.kvd", "multilayer.kvd"}) {
+    const std::string text = example(name);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it) {
+      const std::size_t at = static_cast<std::size_t>(it->position(2)), length = static_cast<std::size_t>(it->length(2));
+      for (const char* value : {"0", "-1", "1E30", "1E-30"}) {
+        const std::string changed = text.substr(0, at) + value + text.substr(at + length);
+        EXPECT_TRUE(sound(folder.run(changed))) << name << ": " << text.substr(at, length) << " at " << at << " -> " << value;
+      }
     }
   }
 }

@@ -4,9 +4,11 @@
  * in the current folder (version, project file, report file, plot-data file, one per line),
  * writes the report and the plot-data file, and returns:
  *   0  input accepted and computed
- *   1  a file could not be opened or created (message on standard error, or in the report)
+ *   1  a file could not be opened or created, or the report or the plot-data file could not
+ *      be written completely (message on standard error, or in the report)
  *   2  stopped: STOP was read, or the input ended before RUN
- *   3  fatal input error (listed in the report)
+ *   3  fatal input error, or an inadmissible value that refused the computation (listed in the
+ *      report)
  *   4  internal failure (message on standard error)
  * The engine is not re-entrant: one call at a time per process. */
 #ifndef KORV3_IKORVAL_H

@@ -64,7 +64,9 @@ TEST_F(MainWindowTest, NewThroughTheSaveQuery) {
     EXPECT_EQ(form->IsModified(), !c.replaced);
     const auto file = Path(c.named ? "job.kvd" : "asked.kvd");
     EXPECT_EQ(std::filesystem::exists(file), c.written);
-    if (c.written) EXPECT_NE(Bytes(file).find("TITLE=Pump block"), std::string::npos);
+    if (c.written) {
+      EXPECT_NE(Bytes(file).find("TITLE=Pump block"), std::string::npos);
+    }
     EXPECT_TRUE(dialogs.save_names.empty());
   }
 }

@@ -63,5 +63,33 @@ TEST(ProjectTableWindows, ExampleTablesShowWholeColumnsWithTheirUnits) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Reading a project into tables whose windows are open redraws them; loading is no change.
+TEST(ProjectTableWindows, OpenWindowFollowsAProjectBeingRead) {
+  testing::RecordingDialogs dialogs;
+  TTableFormFactory factory;
+  components::SetTableEditorFactory(&factory);
+  {
+    app::TProjectTables tables;
+    const app::TProgramData empty(tables);
+    tables.D.ShowEditor();
+    auto* form = dynamic_cast<TTableForm*>(tables.D.Editor());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Grid().model()->rowCount(), 1);
+
+    const app::TProjectRead read =
+        app::TProgramData::CreateFromFile(tables, KORVAL_SOURCE_DIR "/examples/pile-group.kvd");
+    ASSERT_TRUE(read.message.empty()) << read.message;
+    QAbstractItemModel& model = *form->Grid().model();
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.index(2, 0).data().toString(), "250");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->Grid().verticalScrollBar()->isVisible());  // the window grew to the rows read
+    EXPECT_FALSE(tables.D.IsChanged());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+  }
+  components::SetTableEditorFactory(nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace
 }  // namespace korval::widgets

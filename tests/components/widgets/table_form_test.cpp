@@ -64,6 +64,13 @@ class TableFormTest : public ::testing::Test {
     QCoreApplication::processEvents();
   }
 
+  // One length column of `rows` rows, the first holding `first`.
+  static void LengthColumn(TGridTable& table, int rows, long double first = 0) {
+    AddFloat(table, "L2");
+    table.SetRowCount(rows);
+    table.Cell(0, 0).SetFloat(first);
+  }
+
   static QString CellText(TTableForm& form, int row, int column) {
     return form.Grid().model()->index(row, column).data().toString();
   }
@@ -126,9 +133,7 @@ TEST_F(TableFormTest, TypedCellsAreEvaluatedOrRefusedWithTheirMessage) {
 
 TEST_F(TableFormTest, RefusedCellKeepsTheSelectionAgainstClicksAndEscapeRestoresTheValue) {
   TGridTable table;
-  AddFloat(table, "L2");
-  table.SetRowCount(3);
-  table.Cell(0, 0).SetFloat(1.5L);
+  LengthColumn(table, 3, 1.5L);
   TTableForm& form = Open(table);
   Type(form, 0, 0, "abc");
   ASSERT_EQ(dialogs.Take().size(), 1);
@@ -152,9 +157,7 @@ TEST_F(TableFormTest, RefusedCellKeepsTheSelectionAgainstClicksAndEscapeRestores
 // table is not marked changed.
 TEST_F(TableFormTest, MovingThroughCellsChangesNothing) {
   TGridTable table;
-  AddFloat(table, "L2");
-  table.SetRowCount(2);
-  table.Cell(0, 0).SetFloat(1.23456789123L);
+  LengthColumn(table, 2, 1.23456789123L);
   TTableForm& form = Open(table);
   EXPECT_EQ(CellText(form, 0, 0), "1.2345679");
   QTest::keyClick(CellEditor(form), Qt::Key_Return);
@@ -181,8 +184,7 @@ TEST_F(TableFormTest, EnterMovesDownThenAcross) {
 
 TEST_F(TableFormTest, ClosingIsRefusedWhileACellIsInvalid) {
   TGridTable table;
-  AddFloat(table, "L2");
-  table.SetRowCount(2);
+  LengthColumn(table, 2);
   QPointer<TTableForm> form = &Open(table);
   Type(*form, 0, 0, "2+", Qt::Key_Tab);
   dialogs.Take();
@@ -287,10 +289,25 @@ TEST_F(TableFormTest, OpensOnWholeColumnsAndAtMostTenRows) {
   }
 }
 
+// A window that the user makes larger shows more rows, but no empty grid beyond the table.
+TEST_F(TableFormTest, EnlargedWindowShowsMoreRowsButNoEmptyGrid) {
+  TGridTable table;
+  LengthColumn(table, 25);
+  TTableForm& form = Open(table);
+  QCoreApplication::processEvents();
+  form.resize(form.width() + 400, form.height() + 2000);
+  QCoreApplication::processEvents();
+  TGridView& grid = form.Grid();
+  EXPECT_FALSE(grid.verticalScrollBar()->isVisible());
+  EXPECT_GE(grid.viewport()->height(), grid.rowViewportPosition(24) + grid.rowHeight(24));
+  // Beyond the last row and column: at most the room of the scroll bars that are not needed.
+  EXPECT_LE(grid.viewport()->height(), grid.rowViewportPosition(24) + grid.rowHeight(24) + grid.rowHeight(0) / 2);
+  EXPECT_LE(grid.viewport()->width(), grid.columnViewportPosition(0) + grid.columnWidth(0) + grid.columnWidth(0) / 2);
+}
+
 TEST_F(TableFormTest, AddingRowsGrowsTheWindowToTenRows) {
   TGridTable table;
-  AddFloat(table, "L2");
-  table.SetRowCount(9);
+  LengthColumn(table, 9);
   TTableForm& form = Open(table);
   QCoreApplication::processEvents();
   const int nine = form.Grid().viewport()->height();

@@ -1,0 +1,75 @@
+// Values that would leave the impedances of a pile or a multilayer body undefined are refused
+// before the frequency loop, each with its own message; values at the edge of the admissible
+// range are analysed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "input_harness.hpp"
+#include "run_harness.hpp"
+
+namespace korval::engine {
+namespace {
+
+using testing::contains;
+using testing::example;
+using testing::RunFolder;
+
+// One fixed-head pile in two layers, the upper one with a weakened zone.
+const std::string kPile =
+    "GRAVITY=9.8\nFOUNDATION=PILE\nCIRCULAR=1\nMASS\n10 10 10 10 0 0 0\nLAYERS=2\nFIXED=1\n1 0 0\n"
+    "CONSTANTS\n0 0 1 10 24\n100 0.2 0.05 1.1 3E7\nELEMENT\n"
+    "1 5 0.3 0.3 0.2827 0.006362 0.006362 0.012723\n2 5 0.3 0.3 0.2827 0.006362 0.006362 0.012723\n"
+    "FLOATING\nSOIL\nWEAK\nCONSTANTS\n1 150 17 0.4 0.05 0.5 0.4 0.1 1\n2 200 18 0.4 0.05 1 0.4 0.1 0\n"
+    "BELOW=300 19.5 0.3 0.03\nLOAD\nHARMONIC\nCONSTANTS\nNONQUADRATIC\n60 6 6\n1 0 0\n0 0 0\n0 0 0\nRUN\n";
+
+const std::string kParabolicWithoutLength =
+    "GRAVITY=9.8\nFOUNDATION=PILE\nCIRCULAR=1\nMASS\n10 10 10 10 0 0 0\nPARABOLIC\nFIXED=1\n1 0 0\n"
+    "CONSTANTS\n0 0 1 0 24 100 0.2 0.05 1.1 3E7\nELEMENT\n0.3 0.3 0.2827 0.006362 0.006362 0.012723\n"
+    "SOIL\nCONSTANTS\n250 18.5 0.4 0.05\nBELOW=400 19 0.3 0.03\n"
+    "LOAD\nHARMONIC\nCONSTANTS\nNONQUADRATIC\n60 6 6\n1 0 0\n0 0 0\n0 0 0\nRUN\n";
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+TEST(Admissible, ValuesWithoutWhichNoImpedanceExists) {
+  const std::string multilayer = example("multilayer.kvd");
+  struct Case {
+    std::string project;
+    const char* message;
+  } cases[] = {
+      {replaced(kPile, "BELOW=300", "BELOW=0"), "SHEAR WAVE VELOCITY OF SOIL BELOW ( 0.000E+00)"},
+      {replaced(kPile, "300 19.5 0.3", "300 19.5 0.5"), "POISSONS RATIO OF SOIL BELOW ( 5.000E-01)"},
+      {replaced(kPile, "2 5 0.3 0.3 0.2827", "2 5 0.3 0.3 0"), "CROSS SECTIONAL AREA OF ELEMENT  2 ( 0.000E+00)"},
+      {replaced(kPile, "1 5 0.3", "1 -5 0.3"), "THICKNESS OF ELEMENT  1 (-5.000E+00)"},
+      {replaced(kPile, "3E7", "0"), "YOUNGS MODULUS OF PILE ( 0.000E+00)"},
+      {replaced(kPile, "100 0.2", "100 0.7"), "POISSONS RATIO OF PILE ( 7.000E-01)"},
+      {replaced(kPile, "1 150 17 0.4", "1 150 17 0.6"), "POISSONS RATIO OF LAYER  1 ( 6.000E-01)"},
+      {replaced(kPile, "2 200 18 0.4 0.05", "2 200 18 0.4 -0.05"), "MATERIAL DAMPING OF LAYER  2 (-5.000E-02)"},
+      {replaced(kPile, "0.05 0.5 0.4 0.1 1", "0.05 0 0.4 0.1 1"), "WEAK SHEAR RATIO OF LAYER  1 ( 0.000E+00)"},
+      {replaced(multilayer, "4 800 125 0.33 0.04 1 1", "4 800 125 0.33 0.04 0 1"),
+       "SHEAR MODULUS RATIO OF LAYER  4 ( 0.000E+00)"},
+      {replaced(multilayer, "3 700 120", "3 0 120"), "SHEAR WAVE VELOCITY OF LAYER  3 ( 0.000E+00)"},
+      {replaced(multilayer, "0.25 0.05 1 4.5E8", "0.25 0.05 -1 4.5E8"), "COEFF. OF RIGIDITY OF FOUNDATION (-1.000E+00)"},
+      {kParabolicWithoutLength, "TOTAL LENGTH OF PILE ( 0.000E+00)"},
+  };
+  RunFolder folder;
+  for (const Case& c : cases) {
+    const auto out = folder.run(c.project);
+    EXPECT_TRUE(contains(out.report, std::string("\n\n\n ***INADMISSABLE VALUE FOR ") + c.message +
+                                         " ***\n\n\n ***PROGRAM WILL NOT EXECUTE***\n"))
+        << c.message << "\n" << out.report;
+    EXPECT_FALSE(contains(out.report, "FOOTING RESPONSE")) << c.message;
+  }
+
+  // A layer without soil adds no springs, and an incompressible layer has its own formula.
+  for (const std::string& edge : {replaced(kPile, "2 200 18", "2 0 18"), replaced(kPile, "2 200 18 0.4", "2 200 18 0.5")})
+    EXPECT_FALSE(contains(folder.run(edge).report, "INADMISSABLE")) << edge;
+}
+
+}  // namespace
+}  // namespace korval::engine

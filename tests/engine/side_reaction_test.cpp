@@ -1,0 +1,269 @@
+// Plane-strain soil reactions of a layer on a rigid cylinder: the static and high-frequency
+// limits of an infinite medium, the low-frequency and cut-off rules, incompressible soil, and the
+// weakened annulus against a static elastic solution and against its limiting cases.
+#include "engine/impedance/side_reaction.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <limits>
+#include <string>
+
+namespace {
+
+using namespace korval::engine;
+using Z = std::complex<double>;
+
+constexpr double kPi = 3.14159265358979323846;
+const EquivalentRadii kCircle{1, 1, 1, 1};
+const WeakZone kNone{};
+constexpr CutOffFlags kNoFlags{};
+
+WeakZone zone(Real modulus_ratio, Real damping, Real thickness) { return {modulus_ratio, 0.3f, damping, thickness}; }
+
+void expect_near(Cplx value, Z expected, double tol, const std::string& what) {
+  EXPECT_LE(std::abs(Z(value) - expected), tol * std::abs(expected))
+      << what << ": " << value << " vs " << expected;
+}
+
+void expect_all_near(const SideReactions& a, const SideReactions& b, double tol) {
+  expect_near(a.su, Z(b.su), tol, "su");
+  expect_near(a.sw, Z(b.sw), tol, "sw");
+  expect_near(a.psi_x, Z(b.psi_x), tol, "psi_x");
+  expect_near(a.psi_y, Z(b.psi_y), tol, "psi_y");
+  expect_near(a.eta, Z(b.eta), tol, "eta");
+}
+
+// A rigid cylinder twisted by phi in an infinite medium carries 4 pi G r^2 phi per unit length
+// (shear stress 2 G phi on its face); tilted by psi (vertical displacement psi x), it carries
+// pi G r^2 psi (the static antiplane dipole). With material damping G becomes G (1 + iD).
+// A weak zone of the outer soil itself has the same limits.
+TEST(SideReactions, StaticRockingAndTorsionAreThoseOfTheInfiniteMedium) {
+  for (Real damping : {0.0f, 0.1f})
+    for (const WeakZone& weak : {kNone, zone(1, damping, 0.5f)}) {
+      SCOPED_TRACE("D " + std::to_string(damping) + ", zone " + std::to_string(weak.thickness));
+      const SideReactions s = side_reactions(1e-5f, 0.3f, damping, weak, {1, 2, 0.5f, 3}, kNoFlags);
+      expect_near(s.eta, 4 * kPi * Z(1, damping), 1e-6, "torsion");
+      expect_near(s.psi_x, kPi * Z(1, damping), 1e-6, "rocking x");
+      expect_near(s.psi_y, kPi * Z(1, damping), 1e-6, "rocking y");
+    }
+}
+
+// At high frequency the cylinder radiates plane waves: the vertical reaction tends to the
+// dashpot of shear waves on its circumference, 2 pi rho Vs r omega, and the horizontal one to
+// pi rho (Vp + Vs) r omega; in units of G: 2 pi i a and pi i a (1 + Vp/Vs). Corrections are of
+// order 1/a.
+TEST(SideReactions, HighFrequencyLimitIsPlaneWaveRadiation) {
+  const Real a0 = 400;
+  for (Real nu : {0.0f, 0.3f, 0.45f}) {
+    SCOPED_TRACE(nu);
+    const SideReactions s = side_reactions(a0, nu, 0, kNone, kCircle, kNoFlags);
+    const double vp_over_vs = std::sqrt(2 * (1 - nu) / (1 - 2 * nu));
+    expect_near(s.sw, Z(0, 2 * kPi * a0), 2e-3, "vertical");
+    expect_near(s.su, Z(0, kPi * a0 * (1 + vp_over_vs)), 2e-2, "horizontal");
+  }
+}
+
+// Rocking and torsion are evaluated at their own radius: a0 rx / r0 and a0 rt / r0.
+TEST(SideReactions, RockingAndTorsionUseTheirOwnRadii) {
+  const SideReactions s = side_reactions(0.8f, 0.3f, 0.05f, kNone, {1, 2, 0.5f, 3}, kNoFlags);
+  expect_near(s.psi_x, Z(side_reactions(1.6f, 0.3f, 0.05f, kNone, kCircle, kNoFlags).psi_x), 1e-6, "rocking x");
+  expect_near(s.psi_y, Z(side_reactions(0.4f, 0.3f, 0.05f, kNone, kCircle, kNoFlags).psi_y), 1e-6, "rocking y");
+  expect_near(s.eta, Z(side_reactions(2.4f, 0.3f, 0.05f, kNone, kCircle, kNoFlags).eta), 1e-6, "torsion");
+  EXPECT_NE(s.psi_x, s.psi_y);
+}
+
+TEST(SideReactions, LowFrequencyRulesOfTheHorizontalAndVerticalValues) {
+  const Real nu = 0.35f, D = 0.08f;
+  auto at = [&](Real a0) { return side_reactions(a0, nu, D, kNone, kCircle, kNoFlags); };
+  const SideReactions held = at(0.3f);
+  const double w005 = at(0.05f).sw.real() / 1;  // real part of Sw(0.05)
+  // The horizontal stiffness is held below 0.3; its damping ramps from the material value.
+  for (Real a0 : {1e-6f, 0.1f, 0.2f, 0.2999f}) {
+    SCOPED_TRACE(a0);
+    const Cplx su = at(a0).su;
+    EXPECT_EQ(su.real(), held.su.real());
+    const double ramp = a0 / 0.3;
+    EXPECT_NEAR(su.imag(), D * held.su.real() * (1 - ramp) + ramp * held.su.imag(), 1e-6 * held.su.imag());
+  }
+  // The vertical stiffness is held below 0.05; the damping tends to D Re Sw(0.05) as a0 -> 0 and
+  // jumps by a factor 3 at a0 = 0.1, where the ramp of 0.3 takes over.
+  EXPECT_EQ(at(0.01f).sw.real(), w005);
+  EXPECT_NEAR(at(1e-7f).sw.imag(), D * w005, 1e-5 * D * w005);
+  const double just_below = at(0.1f - 1e-6f).sw.imag(), at_01 = at(0.1f).sw.imag();
+  EXPECT_NEAR(just_below / at_01, 3, 1e-4);
+  // Above 0.3 both are the closed forms, continuous in a0.
+  EXPECT_NEAR(std::abs(at(0.3001f).su - held.su), 0, 1e-3 * std::abs(held.su));
+  EXPECT_NEAR(std::abs(at(0.3001f).sw - held.sw), 0, 1e-3 * std::abs(held.sw));
+}
+
+TEST(SideReactions, CutOffFlagsChangeOnlyTheHorizontalAndVerticalDamping) {
+  const Real nu = 0.3f, D = 0.05f;
+  const double su03 = side_reactions(0.3f, nu, D, kNone, kCircle, kNoFlags).su.real();
+  const double sw005 = side_reactions(0.05f, nu, D, kNone, kCircle, kNoFlags).sw.real();
+  for (Real a0 : {0.02f, 0.2f, 1.0f, 4.0f}) {
+    SCOPED_TRACE(a0);
+    const SideReactions free = side_reactions(a0, nu, D, kNone, kCircle, kNoFlags);
+    const SideReactions shear = side_reactions(a0, nu, D, kNone, kCircle, {true, false});
+    const SideReactions compression = side_reactions(a0, nu, D, kNone, kCircle, {false, true});
+    EXPECT_EQ(shear.su.real(), free.su.real());
+    EXPECT_FLOAT_EQ(shear.su.imag(), D * su03);
+    EXPECT_EQ(shear.sw, free.sw);
+    EXPECT_EQ(compression.su, free.su);
+    EXPECT_EQ(compression.sw.real(), free.sw.real());
+    EXPECT_FLOAT_EQ(compression.sw.imag(), D * sw005);
+    for (const SideReactions& s : {shear, compression}) {
+      EXPECT_EQ(s.psi_x, free.psi_x);
+      EXPECT_EQ(s.psi_y, free.psi_y);
+      EXPECT_EQ(s.eta, free.eta);
+    }
+    // With a weak zone only the horizontal value knows the flags.
+    const WeakZone weak = zone(0.5f, 0.1f, 0.3f);
+    const SideReactions wf = side_reactions(a0, nu, D, weak, kCircle, kNoFlags);
+    const SideReactions wc = side_reactions(a0, nu, D, weak, kCircle, {true, true});
+    EXPECT_EQ(wc.sw, wf.sw);
+    EXPECT_EQ(wc.psi_x, wf.psi_x);
+    EXPECT_EQ(wc.eta, wf.eta);
+  }
+}
+
+// From nu = 0.5 on the horizontal value is that of incompressible soil, which the compressible
+// one approaches as nu -> 0.5 (linearly in 1 - 2 nu); with a weakened zone as well.
+TEST(SideReactions, IncompressibleSoilIsTheLimitOfNuToOneHalf) {
+  for (const WeakZone& weak : {kNone, zone(0.5f, 0.1f, 0.5f), zone(1, 0.05f, 0.05f)})
+    for (Real a0 : {0.1f, 1.0f, 3.0f}) {
+      SCOPED_TRACE("a0 " + std::to_string(a0) + ", zone " + std::to_string(weak.thickness));
+      const Cplx incompressible = side_reactions(a0, 0.5f, 0.05f, weak, kCircle, kNoFlags).su;
+      EXPECT_EQ(side_reactions(a0, 0.7f, 0.05f, weak, kCircle, kNoFlags).su, incompressible);
+      ASSERT_TRUE(std::isfinite(std::abs(incompressible)));
+      const double far = std::abs(side_reactions(a0, 0.499f, 0.05f, weak, kCircle, kNoFlags).su - incompressible);
+      const double near = std::abs(side_reactions(a0, 0.49999f, 0.05f, weak, kCircle, kNoFlags).su - incompressible);
+      EXPECT_LT(near, 3e-3 * std::abs(incompressible));
+      EXPECT_LT(near, far / 30 + 1e-6 * std::abs(incompressible));
+    }
+}
+
+TEST(SideReactions, NoFrequencyGivesNoReaction) {
+  for (Real a0 : {0.0f, -1.0f, std::numeric_limits<Real>::quiet_NaN()})
+    for (const WeakZone& weak : {kNone, zone(0.5f, 0.1f, 0.5f)}) {
+      const SideReactions s = side_reactions(a0, 0.3f, 0.05f, weak, kCircle, {true, true});
+      for (Cplx v : {s.su, s.sw, s.psi_x, s.psi_y, s.eta}) EXPECT_EQ(v, Cplx{});
+    }
+}
+
+TEST(SideReactions, WeakZoneIgnoresTheRockingAndTorsionRadii) {
+  const WeakZone weak = zone(0.4f, 0.1f, 0.6f);
+  const SideReactions odd = side_reactions(1.2f, 0.3f, 0.05f, weak, {1, 2, 0.5f, 3}, kNoFlags);
+  const SideReactions round = side_reactions(1.2f, 0.3f, 0.05f, weak, kCircle, kNoFlags);
+  EXPECT_EQ(odd.psi_y, odd.psi_x);
+  expect_all_near(odd, round, 0);
+}
+
+// A zone equal to the outer soil (Gamma = 1) is where the graded-annulus series would divide by
+// zero; the vertical, rocking and torsion values are there the closed forms of the outer soil at
+// the cylinder (the annulus is then no different from it), and zones close to it approach them.
+TEST(SideReactions, WeakZoneOfTheOuterSoilGivesTheOuterClosedForms) {
+  const Real D = 0.05f;
+  for (Real a0 : {0.3f, 1.0f, 4.0f}) {
+    SCOPED_TRACE(a0);
+    const SideReactions outer = side_reactions(a0, 0.3f, D, kNone, kCircle, kNoFlags);
+    const SideReactions same = side_reactions(a0, 0.3f, D, zone(1, D, 0.5f), kCircle, kNoFlags);
+    expect_near(same.sw, Z(outer.sw), 1e-6, "vertical");
+    expect_near(same.psi_x, Z(outer.psi_x), 1e-6, "rocking");
+    expect_near(same.eta, Z(outer.eta), 1e-6, "torsion");
+    for (const WeakZone& close : {zone(1 - 1e-6f, D, 0.5f), zone(1 + 1e-6f, D, 0.5f), zone(1, D + 1e-6f, 0.5f)})
+      expect_all_near(side_reactions(a0, 0.3f, D, close, kCircle, kNoFlags), same, 1e-5);
+  }
+}
+
+// A vanishing zone leaves the soil as it is. The vertical slope series runs to x^100 and matches
+// closely; rocking and torsion sum their slope only to x^20, which leaves (1 - Gamma)^10.
+TEST(SideReactions, ThinWeakZoneTendsToTheSoilWithout) {
+  for (Real a0 : {0.5f, 2.0f}) {
+    SCOPED_TRACE(a0);
+    const SideReactions outer = side_reactions(a0, 0.3f, 0.05f, kNone, kCircle, kNoFlags);
+    const SideReactions thin = side_reactions(a0, 0.3f, 0.05f, zone(0.8f, 0.1f, 1e-5f), kCircle, kNoFlags);
+    expect_near(thin.su, Z(outer.su), 1e-4, "horizontal");
+    expect_near(thin.sw, Z(outer.sw), 1e-4, "vertical");
+    expect_near(thin.psi_x, Z(outer.psi_x), 1e-5 + std::pow(0.2, 10), "rocking");
+    expect_near(thin.eta, Z(outer.eta), 1e-5 + std::pow(0.2, 10), "torsion");
+  }
+}
+
+// Static reaction of a rigid cylinder (radius 1) displaced by 1 inside an elastic annulus held at
+// radius B, from the general static plane-strain field of the cos(theta) mode: a translation, a
+// dipole and the two logarithmic and quadratic Michell terms. e2 = (lambda + 2G) / G; in units of G.
+double static_annulus(double nu, double B) {
+  const double e2 = 2 * (1 - nu) / (1 - 2 * nu);
+  // Displacements U (radial, cos) and V (circumferential, sin) of the four fields at radius r.
+  auto u = [&](int j, double r) {
+    const double f[4] = {1, -1 / (r * r), (3 - e2) / 8 * r * r, (1 + e2) / 2 * std::log(r) + (1 - e2) / 2};
+    return f[j];
+  };
+  auto v = [&](int j, double r) {
+    const double f[4] = {-1, -1 / (r * r), (3 * e2 - 1) / 8 * r * r, -(1 + e2) / 2 * std::log(r)};
+    return f[j];
+  };
+  double m[4][5];
+  for (int j = 0; j < 4; ++j) m[0][j] = u(j, 1), m[1][j] = v(j, 1), m[2][j] = u(j, B), m[3][j] = v(j, B);
+  m[0][4] = 1, m[1][4] = -1, m[2][4] = 0, m[3][4] = 0;
+  for (int k = 0; k < 4; ++k) {
+    int p = k;
+    for (int i = k + 1; i < 4; ++i)
+      if (std::abs(m[i][k]) > std::abs(m[p][k])) p = i;
+    for (int j = 0; j < 5; ++j) std::swap(m[k][j], m[p][j]);
+    for (int i = 0; i < 4; ++i)
+      if (i != k) {
+        const double f = m[i][k] / m[k][k];
+        for (int j = 0; j < 5; ++j) m[i][j] -= f * m[k][j];
+      }
+  }
+  double c[4];
+  for (int k = 0; k < 4; ++k) c[k] = m[k][4] / m[k][k];
+  const double dilatation = c[2] + c[3];
+  const double du = 2 * c[1] + c[2] * (3 - e2) / 4 + c[3] * (1 + e2) / 2;
+  const double dv = 2 * c[1] + c[2] * (3 * e2 - 1) / 4 - c[3] * (1 + e2) / 2;
+  const double srr = (e2 - 2) * dilatation + 2 * du;
+  const double srt = dv - (-1) - 1;
+  return -kPi * (srr - srt);
+}
+
+// A weak zone of the outer soil, thin against the wavelength, acts as a static annulus in series
+// with the outer soil beyond b: Su = 1 / (1 / Su_b + 1 / F_a), where the annulus reaction F_a is
+// the system's 1.2 times the static one. nu = 0.5 is compared with the static field at
+// nu = 0.5 - 1e-9.
+TEST(SideReactions, ThinAnnulusIsTheStaticElasticAnnulusInSeries) {
+  for (double nu : {0.0, 0.25, 0.4, 0.5})
+    for (Real t : {0.1f, 0.2f}) {
+      SCOPED_TRACE("nu " + std::to_string(nu) + ", t " + std::to_string(t));
+      const Real a0 = 0.1f;  // the annulus is evaluated at 0.3 whatever a0
+      const Real nu_soil = static_cast<Real>(nu);
+      const Z outer(side_reactions(a0 * (1 + t), nu_soil, 0, kNone, kCircle, kNoFlags).su);
+      const Z su(side_reactions(a0, nu_soil, 0, zone(1, 0, t), kCircle, kNoFlags).su);
+      const Z annulus = su * outer / (outer - su);
+      EXPECT_NEAR(annulus.real() / 1.2, static_annulus(std::min(nu, 0.5 - 1e-9), 1 + t), 2e-3 * annulus.real());
+      EXPECT_NEAR(annulus.imag(), 0, 2e-3 * annulus.real());
+    }
+}
+
+TEST(SideReactions, ZoneWithoutStiffnessTransmitsNothing) {
+  for (Real ratio : {0.0f, -0.5f}) {
+    const SideReactions s = side_reactions(1, 0.3f, 0.05f, zone(ratio, 0.1f, 0.5f), kCircle, kNoFlags);
+    for (Cplx v : {s.su, s.sw, s.psi_x, s.psi_y, s.eta}) EXPECT_EQ(v, Cplx{});
+  }
+}
+
+TEST(SideReactions, FiniteOverTheRangeOfLayersAndZones) {
+  for (Real a0 : {1e-4f, 0.05f, 0.3f, 2.0f, 15.0f, 60.0f})
+    for (Real nu : {0.0f, 0.33f, 0.4999f, 0.5f})
+      for (Real D : {0.0f, 0.05f, 0.5f})
+        for (const WeakZone& weak : {kNone, zone(0.999f, 0.0f, 0.01f), zone(0.3f, 0.2f, 1.0f), zone(0.02f, 1.0f, 3.0f)}) {
+          const SideReactions s = side_reactions(a0, nu, D, weak, {1, 1.3f, 0.7f, 1.1f}, {true, false});
+          for (Cplx v : {s.su, s.sw, s.psi_x, s.psi_y, s.eta})
+            EXPECT_TRUE(std::isfinite(v.real()) && std::isfinite(v.imag()))
+                << a0 << " " << nu << " " << D << " " << weak.modulus_ratio << ": " << v;
+        }
+}
+
+}  // namespace
