@@ -7,9 +7,6 @@
 
 namespace korval::app {
 
-// The name of a project that has never been saved; Save asks for a name instead of writing it.
-inline constexpr const char* kDefaultProjectName = "NewData.kvd";
-
 class TRecentFiles {
  public:
   static constexpr int kSize = 10;

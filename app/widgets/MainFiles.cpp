@@ -145,18 +145,17 @@ bool TMainForm::ReadProject(const QString& file_name) {
   try {
     read = TProgramData::CreateFromFile(tables_, absolute.toStdString());
   } catch (const components::Exception& e) {
-    // Whatever stopped the reader leaves a new empty project rather than a half-filled one.
+    // Whatever else stops the reader leaves a new empty project rather than half-filled tables.
     read.project = std::make_unique<TProgramData>(tables_);
     read.message = e.what();
+    read.notice = "Cannot read file \"" + absolute.toStdString() + "\":\n" + read.message;
   }
   project_ = std::move(read.project);
   SetModified(false);
   plot_data_loaded_ = false;
   if (read.message.empty()) return true;
-  // A project that was not read whole must not be saved over the file it came from.
-  project_->FileName = kDefaultProjectName;
-  UserDialogs().Information(
-      this, QStringLiteral("The project file %1 could not be read:\n%2").arg(absolute, QString::fromStdString(read.message)));
+  // A project not read whole carries the default name, so no save overwrites its file.
+  UserDialogs().Information(this, QString::fromStdString(read.notice));
   return false;
 }
 
@@ -191,7 +190,7 @@ void TMainForm::OpenFile(const QString& file_name) {
 
 bool TMainForm::FileSaveClick() {
   if (!CommitActiveWindow()) return false;
-  if (project_->FileName == kDefaultProjectName) return FileSaveAsClick();
+  if (project_->FileName == kDefaultFileName) return FileSaveAsClick();
   return WriteProject();
 }
 

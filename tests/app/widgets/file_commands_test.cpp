@@ -114,11 +114,11 @@ TEST_F(MainWindowTest, OpenReadsTheFileAndPutsItAtTheHeadOfTheRecentFiles) {
 TEST_F(MainWindowTest, UnreadableFileLeavesAnUnnamedProjectOutOfTheRecentFiles) {
   std::ofstream(Path("picture.kvd")) << "\x89PNG\r\n\x1a\n";
   form->OpenFile(QPath("picture.kvd"));
-  EXPECT_EQ(form->Project().FileName, kDefaultProjectName);
+  EXPECT_EQ(form->Project().FileName, kDefaultFileName);
   EXPECT_EQ(form->windowTitle(), "KORVAL 3.0.8 - NewData");
   EXPECT_EQ(form->RecentFiles().Count(), 0);
   ASSERT_EQ(dialogs.messages.size(), 1);
-  EXPECT_TRUE(dialogs.messages[0].startsWith("The project file " + QPath("picture.kvd") + " could not be read:\n"))
+  EXPECT_TRUE(dialogs.messages[0].startsWith("Cannot read file \"" + QPath("picture.kvd") + "\":\n"))
       << dialogs.messages[0].toStdString();
   // Saving now asks for a name instead of overwriting the file it came from.
   dialogs.save_names = {QString()};
@@ -251,7 +251,7 @@ TEST_F(MainWindowTest, StartUpReadsTheSettingsAndTheProjectOfTheCommandLine) {
 TEST_F(MainWindowTest, StartUpWithAMissingFileStartsANewProject) {
   QDir::setCurrent(QPath(""));
   form->Start("absent");
-  EXPECT_EQ(form->Project().FileName, kDefaultProjectName);
+  EXPECT_EQ(form->Project().FileName, kDefaultFileName);
   EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
