@@ -125,3 +125,92 @@ TEST(GroupStiffness, SingularAndNonFiniteFlexibilitiesAreNamed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sweep of frequencies across the switch from static to dynamic factors, with the restart
+// there: every stiffness within the accuracy the cap matrix needs, found by iteration alone,
+// and the solutions of earlier frequencies shortening the later solves.
+TEST(GroupSolver, FrequencySweepAcrossTheSwitch) {
+  for (const int m : {1, 2}) {
+    GroupSolver solver;
+    solver.prepare(10 * 8, m);
+    long cold = 0, warm = 0;
+    for (int k = 1; k <= 24; ++k) {
+      const double omega = 1.0 * k;
+      const bool dynamic = omega > 10;
+      if (dynamic && omega - 1 <= 10) solver.restart();
+      const GroupCase g = grid_group(10, 8, m, 0.004 * omega, 3.0, dynamic);
+      Cplx kf[9];
+      const long before = solver.counts().iterations;
+      ASSERT_TRUE(solver.stiffness(g.f, g.b.data(), g.columns, kf).ok) << k;
+      EXPECT_LT(relative_difference(kf, double_stiffness(g)), 1e-5) << "m=" << m << " at " << omega << " rad/s";
+      (k == 1 || k == 11 ? cold : warm) += solver.counts().iterations - before;
+    }
+    EXPECT_EQ(solver.counts().solves, 24);
+    EXPECT_EQ(solver.counts().factorised, 0) << "m=" << m;
+    EXPECT_LT(warm / 22.0, cold / 2.0) << "m=" << m << ": starting from earlier solutions saves iterations";
+  }
+}
+
+// Whatever stops the iteration, the pivoted factorisation gives the same stiffness.
+TEST(GroupSolver, FactorisationTakesOverWhenTheIterationStops) {
+  struct Case {
+    const char* name;
+    int iterations;
+    bool rigid_pile;  // a pile without flexibility of its own: no preconditioner
+  };
+  for (const Case c : {Case{"no iterations allowed", 0, false}, Case{"one iteration allowed", 1, false},
+                       Case{"a pile without own flexibility", 80, true}}) {
+    for (const int m : {1, 2}) {
+      GroupCase g = grid_group(6, 5, m, 0.3);
+      if (c.rigid_pile)
+        for (int e = 0; e < GroupFlexibility::packed(m); ++e) g.f.own[4 * GroupFlexibility::packed(m) + e] = 0;
+      GroupSolver solver;
+      solver.limit(2, c.iterations);
+      solver.prepare(g.f.piles, m);
+      Cplx k[9];
+      ASSERT_TRUE(solver.stiffness(g.f, g.b.data(), g.columns, k).ok) << c.name;
+      EXPECT_EQ(solver.counts().factorised, 1) << c.name << " m=" << m;
+      EXPECT_LT(relative_difference(k, double_stiffness(g)), 1e-5) << c.name << " m=" << m;
+    }
+  }
+}
+
+// The rows of the pair triangle are shared between the threads in the same way whatever their
+// number, so one thread and two give the same numbers to the last bit.
+TEST(GroupSolver, ResultDoesNotDependOnTheThreads) {
+  GroupSolver one, two;
+  one.limit(1, 80);
+  two.limit(2, 80);
+  one.prepare(12 * 10, 2);
+  two.prepare(12 * 10, 2);
+  for (const double a0 : {0.1, 0.11, 0.12}) {
+    const GroupCase g = grid_group(12, 10, 2, a0);
+    Cplx k1[9], k2[9];
+    ASSERT_TRUE(one.stiffness(g.f, g.b.data(), g.columns, k1).ok);
+    ASSERT_TRUE(two.stiffness(g.f, g.b.data(), g.columns, k2).ok);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(k1[i], k2[i]) << "a0=" << a0 << " entry " << i;
+  }
+}
+
+// The largest group: 25 x 20 piles at 3 diameters, vertical below and above the switch and
+// lateral above it, within 1e-5 of the largest entry of the double-precision stiffness.
+TEST(GroupSolver, FiveHundredPilesAgreeWithDoublePrecision) {
+  struct Case {
+    int m;
+    double a0;
+    bool dynamic;
+  };
+  for (const Case c : {Case{1, 0.02, false}, Case{1, 0.3, true}, Case{2, 0.3, true}}) {
+    const GroupCase g = grid_group(25, 20, c.m, c.a0, 3.0, c.dynamic);
+    GroupSolver solver;
+    solver.prepare(g.f.piles, c.m);
+    Cplx k[9];
+    ASSERT_TRUE(solver.stiffness(g.f, g.b.data(), g.columns, k).ok);
+    EXPECT_EQ(solver.counts().factorised, 0);
+    EXPECT_LT(relative_difference(k, double_stiffness(g)), 1e-5) << "m=" << c.m << " a0=" << c.a0;
+  }
+}
+
+}  // namespace
