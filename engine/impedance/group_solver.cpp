@@ -80,6 +80,7 @@ struct GroupSolver::Work {
   const GroupFlexibility* job_f = nullptr;
   const float* job_x = nullptr;
   int job_columns = 0;
+  unsigned job_active = 0;
 
   ~Work() { stop_helper(); }
 
@@ -124,8 +125,8 @@ struct GroupSolver::Work {
         break;
       case Job::Sweep: {
         std::fill_n(half[h].begin(), lanes(job_columns), 0.0f);
-        sweep_pairs(piles, per_pile, blocks.data(), job_x, half[h].data(), job_columns, h == 0 ? 0 : split_row,
-                    h == 0 ? split_row : piles);
+        sweep_pairs(piles, per_pile, blocks.data(), job_x, half[h].data(), job_columns, job_active,
+                    h == 0 ? 0 : split_row, h == 0 ? split_row : piles);
         break;
       }
     }
@@ -151,10 +152,13 @@ struct GroupSolver::Work {
     done.wait(lock, [&] { return finished == generation; });
   }
 
-  // y = F x for `columns` columns: the pairs' sweep, then the piles' own blocks.
-  void multiply(const GroupFlexibility& f, const std::vector<float>& xv, std::vector<float>& y, int columns) {
+  // y = F x for the columns c < columns whose bit is set in `active`: the pairs' sweep, then
+  // the piles' own blocks.
+  void multiply(const GroupFlexibility& f, const std::vector<float>& xv, std::vector<float>& y, int columns,
+                unsigned active = ~0u) {
     job_x = xv.data();
     job_columns = columns;
+    job_active = active;
     run(Job::Sweep);
     const std::size_t size = lanes(columns);
     for (std::size_t i = 0; i < size; ++i) y[i] = half[0][i] + half[1][i];
@@ -295,7 +299,9 @@ struct GroupSolver::Work {
     }
     for (int it = 0; remaining > 0; ++it) {
       if (it == cap) return false;
-      multiply(f, p, q, columns);
+      unsigned mask = 0;
+      for (int c = 0; c < columns; ++c) mask |= active[c] ? 1u << c : 0u;
+      multiply(f, p, q, columns, mask);
       ++counts.iterations;
       for (int c = 0; c < columns; ++c) {
         if (!active[c]) continue;

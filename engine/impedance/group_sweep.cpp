@@ -62,14 +62,15 @@ struct Pair2 {
 // Rows i0 .. i1 - 1 of the pair triangle, every column in turn: a row's blocks stay in the
 // first-level cache while the columns pass over them.
 template <int M>
-[[gnu::always_inline]] inline void sweep_rows(int n, const float* g, const float* x, float* y, int columns, int i0,
-                                              int i1) {
+[[gnu::always_inline]] inline void sweep_rows(int n, const float* g, const float* x, float* y, int columns,
+                                              unsigned active, int i0, int i1) {
   const long pairs = static_cast<long>(n) * (n - 1) / 2;
   const std::size_t stride = 2 * static_cast<std::size_t>(n);
   for (int i = i0; i < i1 && i < n - 1; ++i) {
     const long base = GroupFlexibility::pair_index(n, i, i + 1);
     const int count = n - 1 - i, j = i + 1;
     for (int c = 0; c < columns; ++c) {
+      if (!(active >> c & 1u)) continue;
       if constexpr (M == 1) {
         const float* xc = x + stride * c;
         float* yc = y + stride * c;
@@ -91,12 +92,14 @@ template <int M>
   }
 }
 
-KORVAL_VECTOR_CLONES void sweep_one(int n, const float* g, const float* x, float* y, int columns, int i0, int i1) {
-  sweep_rows<1>(n, g, x, y, columns, i0, i1);
+KORVAL_VECTOR_CLONES void sweep_one(int n, const float* g, const float* x, float* y, int columns, unsigned active,
+                                    int i0, int i1) {
+  sweep_rows<1>(n, g, x, y, columns, active, i0, i1);
 }
 
-KORVAL_VECTOR_CLONES void sweep_two(int n, const float* g, const float* x, float* y, int columns, int i0, int i1) {
-  sweep_rows<2>(n, g, x, y, columns, i0, i1);
+KORVAL_VECTOR_CLONES void sweep_two(int n, const float* g, const float* x, float* y, int columns, unsigned active,
+                                    int i0, int i1) {
+  sweep_rows<2>(n, g, x, y, columns, active, i0, i1);
 }
 
 template <int E>
@@ -129,11 +132,12 @@ void form_pair_blocks(const GroupFlexibility& f, long first, long last, float* g
   form_blocks(f.reference, f.factors.data(), GroupFlexibility::packed(f.per_pile), pairs, first, last, g);
 }
 
-void sweep_pairs(int n, int m, const float* g, const float* x, float* y, int columns, int i0, int i1) {
+void sweep_pairs(int n, int m, const float* g, const float* x, float* y, int columns, unsigned active, int i0,
+                 int i1) {
   if (m == 1)
-    sweep_one(n, g, x, y, columns, i0, i1);
+    sweep_one(n, g, x, y, columns, active, i0, i1);
   else
-    sweep_two(n, g, x, y, columns, i0, i1);
+    sweep_two(n, g, x, y, columns, active, i0, i1);
 }
 
 }  // namespace korval::engine

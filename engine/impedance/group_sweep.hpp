@@ -21,7 +21,9 @@ void form_pair_blocks(const GroupFlexibility& f, long first, long last, float* g
 
 // y += (F - own blocks) x for rows i0 .. i1 - 1 of the pair triangle: every pair (i, j) with
 // i in that range and j > i adds its block times x_j to y_i and times x_i to y_j. Splitting the
-// rows between workers that each own a y and adding the ys afterwards gives F x.
-void sweep_pairs(int n, int m, const float* g, const float* x, float* y, int columns, int i0, int i1);
+// rows between workers that each own a y and adding the ys afterwards gives F x. Only the
+// columns c < columns whose bit (1 << c) is set in `active` are swept.
+void sweep_pairs(int n, int m, const float* g, const float* x, float* y, int columns, unsigned active, int i0,
+                 int i1);
 
 }  // namespace korval::engine
