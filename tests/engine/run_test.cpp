@@ -18,10 +18,6 @@ using testing::contains;
 using testing::example;
 using testing::RunFolder;
 
-// Every example but the interacting pile group is computed.
-const char* kComputedExamples[] = {"circular-halfspace.kvd", "rectangular-stratum.kvd", "startup-transient.kvd",
-                                   "random-halfspace.kvd",   "multilayer.kvd",          "single-pile.kvd",
-                                   "pile-group-battered.kvd", "parabolic-pile.kvd"};
 const char* kAllExamples[] = {"circular-halfspace.kvd", "rectangular-stratum.kvd", "startup-transient.kvd",
                               "random-halfspace.kvd",   "pile-group.kvd",          "multilayer.kvd",
                               "single-pile.kvd",        "pile-group-battered.kvd", "parabolic-pile.kvd"};
@@ -42,6 +38,9 @@ TEST(Run, StatusCodes) {
   const std::string group = example("pile-group.kvd");
   std::string independent_group = group;
   independent_group.erase(independent_group.find("INTERACTION \r\n"), 13);
+  std::string piles_at_one_place = group;
+  piles_at_one_place.replace(piles_at_one_place.find("2 1.5 -1.5"), 10, "2 -1.5 -1.5");
+  piles_at_one_place.replace(piles_at_one_place.find("628 31.4 6.28"), 13, "628 6.28 6.28");
   std::string group_on_soft_tips = group;
   group_on_soft_tips.replace(group_on_soft_tips.find("3 250 19"), 8, "3 0 19");
   std::string pile_of_huge_mass = single_pile;
@@ -70,9 +69,11 @@ TEST(Run, StatusCodes) {
        " *** INADMISSABLE VALUE FOR GRAVITATIONAL CONSTANT ( 0.000E+00) ***\n\n\n ***PROGRAM WILL NOT EXECUTE***\n"},
       {"zero velocity below", replaced("BELOW=200", "BELOW=0"), InputFatal,
        " ***INADMISSABLE VALUE FOR SHEAR WAVE VELOCITY OF HALF-SPACE ( 0.000E+00) ***"},
-      {"interacting pile group", example("pile-group.kvd"), RunStopped,
-       "\n\n\n PILE-SOIL-PILE INTERACTION IS NOT YET COMPUTED BY THIS VERSION OF THE ENGINE\n"
-       " THE INPUT HAS BEEN CHECKED - NO RESULTS ARE COMPUTED\n"},
+      {"interacting pile group", example("pile-group.kvd"), RunCompleted, "FOOTING RESPONSE AMPLITUDES"},
+      // Below 10 rad/s every factor of a pair at one place is 1: the group flexibility is singular.
+      {"interacting piles at one place", piles_at_one_place, InputFatal,
+       "\n\n\n *** THE PILE IMPEDANCE COULD NOT BE COMPUTED ***\n FREQUENCY  -      1.0000 Hz (    6.2800 rad./sec.)\n"
+       " THE VERTICAL GROUP FLEXIBILITY MATRIX IS SINGULAR OR NOT FINITE\n *** THE ANALYSIS ENDS AT THIS FREQUENCY ***\n"},
       {"single pile", single_pile, RunCompleted, "FOOTING RESPONSE AMPLITUDES"},
       {"embedded cap on independent piles", independent_group, RunCompleted,
        "\n\n\n THE SIDE LAYERS OF THE EMBEDDED CAP ARE NOT YET INCLUDED IN THE ANALYSIS:\n"
@@ -249,7 +250,7 @@ TEST(Run, EveryExampleReadsWithoutInputErrors) {
     EXPECT_FALSE(contains(out.report, "UNRECOGNIZED")) << name;
     EXPECT_FALSE(contains(out.report, "SUBKEYWORD")) << name;
   }
-  for (const char* name : kComputedExamples) EXPECT_EQ(folder.run(example(name)).status, RunCompleted) << name;
+  for (const char* name : kAllExamples) EXPECT_EQ(folder.run(example(name)).status, RunCompleted) << name;
 }
 
 // A sound end of a run: computed with finite numbers, or stopped or refused with its reason.
