@@ -46,6 +46,26 @@ bool all_finite(const Cplx* v, std::size_t count) {
   return true;
 }
 
+// True when two piles have identical rows in F, so that F is singular: the same own block, every
+// factor between them exactly 1 (they stand in one place) and the same factors with every other
+// pile. Only called when some pair has all its factors 1.
+bool coincident_piles(const GroupFlexibility& f) {
+  const int n = f.piles, e = GroupFlexibility::packed(f.per_pile);
+  auto block = [&](int i, int j) { return &f.factors[GroupFlexibility::pair_index(n, std::min(i, j), std::max(i, j)) * e]; };
+  auto same = [e](const Cplx* u, const Cplx* v) { return std::equal(u, u + e, v); };
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j) {
+      const Cplx* p = block(i, j);
+      if (!std::all_of(p, p + e, [](Cplx c) { return c == Cplx(1); })) continue;
+      if (!same(&f.own[static_cast<std::size_t>(i) * e], &f.own[static_cast<std::size_t>(j) * e])) continue;
+      bool rows = true;
+      for (int k = 0; rows && k < n; ++k)
+        if (k != i && k != j) rows = same(block(i, k), block(j, k));
+      if (rows) return true;
+    }
+  return false;
+}
+
 bool flexibility_finite(const GroupFlexibility& f) {
   return all_finite(f.reference, GroupFlexibility::packed(f.per_pile)) && all_finite(f.own.data(), f.own.size()) &&
          all_finite(f.factors.data(), f.factors.size());
@@ -76,6 +96,7 @@ struct GroupSolver::Work {
   std::condition_variable wake, done;
   long generation = 0, finished = 0;
   bool stop = false;
+  long ones[2] = {};  // pairs with every factor 1, per half
   enum class Job { Form, Sweep } job = Job::Form;
   const GroupFlexibility* job_f = nullptr;
   const float* job_x = nullptr;
@@ -121,7 +142,7 @@ struct GroupSolver::Work {
   void run_half(int h) {
     switch (job) {
       case Job::Form:
-        form_pair_blocks(*job_f, h == 0 ? 0 : split_pair, h == 0 ? split_pair : pairs, blocks.data());
+        ones[h] = form_pair_blocks(*job_f, h == 0 ? 0 : split_pair, h == 0 ? split_pair : pairs, blocks.data());
         break;
       case Job::Sweep: {
         std::fill_n(half[h].begin(), lanes(job_columns), 0.0f);
@@ -443,6 +464,12 @@ GroupSolveResult GroupSolver::stiffness(const GroupFlexibility& f, const Real* b
   ++w.counts.solves;
   w.job_f = &f;
   w.run(Work::Job::Form);
+  // Identical rows make F singular even where the iteration would converge (B's rows for two
+  // piles in one place are identical too).
+  if (w.ones[0] + w.ones[1] > 0 && coincident_piles(f)) {
+    w.history = 0;
+    return {false, kGroupSingular};
+  }
   for (int c = 0; c < columns; ++c)
     for (int a = 0; a < w.per_pile; ++a) {
       float* s = w.re(w.b, c, a);

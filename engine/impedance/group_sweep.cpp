@@ -103,33 +103,36 @@ KORVAL_VECTOR_CLONES void sweep_two(int n, const float* g, const float* x, float
 }
 
 template <int E>
-[[gnu::always_inline]] inline void form_packed(const Cplx* reference, const float* __restrict f, long pairs,
+[[gnu::always_inline]] inline long form_packed(const Cplx* reference, const float* __restrict f, long pairs,
                                                long first, long last, float* __restrict g) {
   float rr[E], ri[E];
   for (int e = 0; e < E; ++e) rr[e] = reference[e].real(), ri[e] = reference[e].imag();
+  long ones = 0;
   for (long p = first; p < last; ++p) {
+    int one = 1;
     for (int e = 0; e < E; ++e) {
       const float fr = f[2 * (p * E + e)], fi = f[2 * (p * E + e) + 1];
       g[2 * e * pairs + p] = rr[e] * fr - ri[e] * fi;
       g[(2 * e + 1) * pairs + p] = rr[e] * fi + ri[e] * fr;
+      one &= (fr == 1.0f) & (fi == 0.0f);
     }
+    ones += one;
   }
+  return ones;
 }
 
-KORVAL_VECTOR_CLONES void form_blocks(const Cplx* reference, const Cplx* factors, int packed, long pairs,
+KORVAL_VECTOR_CLONES long form_blocks(const Cplx* reference, const Cplx* factors, int packed, long pairs,
                                       long first, long last, float* g) {
   const float* f = reinterpret_cast<const float*>(factors);
-  if (packed == 1)
-    form_packed<1>(reference, f, pairs, first, last, g);
-  else
-    form_packed<3>(reference, f, pairs, first, last, g);
+  return packed == 1 ? form_packed<1>(reference, f, pairs, first, last, g)
+                     : form_packed<3>(reference, f, pairs, first, last, g);
 }
 
 }  // namespace
 
-void form_pair_blocks(const GroupFlexibility& f, long first, long last, float* g) {
+long form_pair_blocks(const GroupFlexibility& f, long first, long last, float* g) {
   const long pairs = static_cast<long>(f.piles) * (f.piles - 1) / 2;
-  form_blocks(f.reference, f.factors.data(), GroupFlexibility::packed(f.per_pile), pairs, first, last, g);
+  return form_blocks(f.reference, f.factors.data(), GroupFlexibility::packed(f.per_pile), pairs, first, last, g);
 }
 
 void sweep_pairs(int n, int m, const float* g, const float* x, float* y, int columns, unsigned active, int i0,

@@ -16,8 +16,9 @@ namespace korval::engine {
 
 inline std::size_t lane(int n, int m, int c, int a) { return 2 * static_cast<std::size_t>(n) * (c * m + a); }
 
-// g for the pairs first .. last - 1: reference(e) * factor_p(e), entry by entry.
-void form_pair_blocks(const GroupFlexibility& f, long first, long last, float* g);
+// g for the pairs first .. last - 1: reference(e) * factor_p(e), entry by entry. Returns how
+// many of those pairs have every factor exactly 1 (piles in one place).
+long form_pair_blocks(const GroupFlexibility& f, long first, long last, float* g);
 
 // y += (F - own blocks) x for rows i0 .. i1 - 1 of the pair triangle: every pair (i, j) with
 // i in that range and j > i adds its block times x_j to y_i and times x_i to y_j. Splitting the

@@ -86,7 +86,10 @@ TEST(GroupStiffness, ZeroPivotIsNamedByTheLiteralMethodAndPivotedByTheSolver) {
   EXPECT_LT(relative_difference(&k, double_stiffness(g)), 1e-6);
 }
 
-// A singular or non-finite flexibility never yields numbers: both methods say why.
+// A singular or non-finite flexibility never yields numbers: both methods say why. Two piles in
+// one place (identical rows of F and of B) leave the equations consistent, so an iteration would
+// converge; rows that are only proportional are caught by the factorisation once the iteration
+// fails.
 TEST(GroupStiffness, SingularAndNonFiniteFlexibilitiesAreNamed) {
   static constexpr Real nan = std::numeric_limits<Real>::quiet_NaN(), inf = std::numeric_limits<Real>::infinity();
   struct Case {
@@ -98,9 +101,21 @@ TEST(GroupStiffness, SingularAndNonFiniteFlexibilitiesAreNamed) {
   const Case cases[] = {
       {"two piles in one place",
        [](GroupCase& g) {
+         g.f.own[1] = g.f.own[0] = g.f.reference[0];
          g.f.factors[GroupFlexibility::pair_index(12, 0, 1)] = 1;
          for (int j = 2; j < 12; ++j)
            g.f.factors[GroupFlexibility::pair_index(12, 1, j)] = g.f.factors[GroupFlexibility::pair_index(12, 0, j)];
+         for (int c = 0; c < g.columns; ++c) g.b[1 + 12 * c] = g.b[12 * c];
+       },
+       kGroupSingular, kGroupZeroPivot},
+      {"two piles with proportional rows",
+       [](GroupCase& g) {
+         g.f.own[0] = g.f.reference[0];
+         g.f.own[1] = Real{4} * g.f.reference[0];
+         g.f.factors[GroupFlexibility::pair_index(12, 0, 1)] = 2;
+         for (int j = 2; j < 12; ++j)
+           g.f.factors[GroupFlexibility::pair_index(12, 1, j)] =
+               Real{2} * g.f.factors[GroupFlexibility::pair_index(12, 0, j)];
        },
        kGroupSingular, kGroupZeroPivot},
       {"a factor not a number", [](GroupCase& g) { g.f.factors[7] = Cplx(nan, 0); }, kGroupNotFinite, kGroupNotFinite},
@@ -111,8 +126,6 @@ TEST(GroupStiffness, SingularAndNonFiniteFlexibilitiesAreNamed) {
   };
   for (const Case& c : cases) {
     GroupCase g = grid_group(4, 3, 1, 0.0);
-    // The first two piles identical, so that equal factors put them in one place.
-    g.f.own[0] = g.f.own[1] = g.f.reference[0];
     c.spoil(g);
     Cplx k[9];
     const GroupSolveResult solved = solve(g, k);
