@@ -65,7 +65,10 @@ class GroupSolver {
   // For tests and the benchmark; the defaults serve the run. At most `threads` threads (1 or 2;
   // the stiffness does not depend on it) and `iterations` iterations per system before the
   // pivoted factorisation takes over (0: factorise at once). Call before prepare.
-  void limit(int threads, int iterations);
+  // kIterations: a cold start needs about 15 on a grid of 500 piles at 3 diameters, a warm one
+  // 2 to 8.
+  static constexpr int kIterations = 80;
+  void limit(int threads, int iterations = kIterations);
   // What the solves since prepare did: systems solved, iterations, systems factorised.
   struct Counts {
     long solves = 0, iterations = 0, factorised = 0;

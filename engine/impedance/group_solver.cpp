@@ -27,9 +27,6 @@ namespace korval::engine {
 namespace {
 
 constexpr int kMaxColumns = 6;
-// Iterations per system before the factorisation takes over: a cold start needs about 20 on a
-// grid of 500 piles at 3 diameters, a warm one 3 to 5.
-constexpr int kIterationCap = 80;
 // Relative residual of every column at which the iteration stops.
 constexpr double kTolerance = 1e-4;
 // Below this many pairs a sweep is too short to be worth waking the second thread.
@@ -37,7 +34,6 @@ constexpr long kThreadedPairs = 4000;
 
 using Z = std::complex<double>;
 
-bool finite(Cplx z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
 bool finite(Z z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
 
 bool all_finite(const Cplx* v, std::size_t count) {
@@ -76,7 +72,7 @@ bool flexibility_finite(const GroupFlexibility& f) {
 struct GroupSolver::Work {
   int piles = 0, per_pile = 1, order = 0, packed = 1;
   long pairs = 0;
-  int threads = 2, cap = kIterationCap;
+  int threads = 2, cap = GroupSolver::kIterations;
   Counts counts;
 
   // Vectors split by column, unknown and part (group_sweep.hpp), kMaxColumns columns each.
@@ -257,27 +253,16 @@ struct GroupSolver::Work {
     for (std::size_t i = first; i < first + 2 * static_cast<std::size_t>(order); ++i) s += double{u[i]} * u[i];
     return s;
   }
-  // u_c += alpha v_c.
-  void add(std::vector<float>& u, Z alpha, const std::vector<float>& v, int c) {
-    const auto ar = static_cast<float>(alpha.real()), ai = static_cast<float>(alpha.imag());
+  // u_c = s u_c + t v_c.
+  void combine(std::vector<float>& u, Z s, const std::vector<float>& v, Z t, int c) {
+    const auto sr = static_cast<float>(s.real()), si = static_cast<float>(s.imag());
+    const auto tr = static_cast<float>(t.real()), ti = static_cast<float>(t.imag());
     for (int a = 0; a < per_pile; ++a) {
       const std::size_t l = lane(piles, per_pile, c, a);
       for (int j = 0; j < piles; ++j) {
-        const float vr = v[l + j], vi = v[l + piles + j];
-        u[l + j] += ar * vr - ai * vi;
-        u[l + piles + j] += ar * vi + ai * vr;
-      }
-    }
-  }
-  // u_c = v_c + beta u_c.
-  void scale_add(std::vector<float>& u, Z beta, const std::vector<float>& v, int c) {
-    const auto br = static_cast<float>(beta.real()), bi = static_cast<float>(beta.imag());
-    for (int a = 0; a < per_pile; ++a) {
-      const std::size_t l = lane(piles, per_pile, c, a);
-      for (int j = 0; j < piles; ++j) {
-        const float ur = u[l + j], ui = u[l + piles + j];
-        u[l + j] = v[l + j] + br * ur - bi * ui;
-        u[l + piles + j] = v[l + piles + j] + br * ui + bi * ur;
+        const float ur = u[l + j], ui = u[l + piles + j], vr = v[l + j], vi = v[l + piles + j];
+        u[l + j] = sr * ur - si * ui + tr * vr - ti * vi;
+        u[l + piles + j] = sr * ui + si * ur + tr * vi + ti * vr;
       }
     }
   }
@@ -329,8 +314,8 @@ struct GroupSolver::Work {
         const Z mu = dot(p, q, c);
         if (mu == Z{} || !finite(mu) || !finite(rho[c])) return false;
         const Z alpha = rho[c] / mu;
-        add(x, alpha, p, c);
-        add(r, -alpha, q, c);
+        combine(x, 1, p, alpha, c);
+        combine(r, 1, q, -alpha, c);
       }
       precondition(columns);
       for (int c = 0; c < columns; ++c) {
@@ -342,7 +327,7 @@ struct GroupSolver::Work {
         }
         const Z next = dot(r, z, c);
         if (next == Z{} || !finite(next)) return false;
-        scale_add(p, next / rho[c], z, c);
+        combine(p, next / rho[c], z, 1, c);
         rho[c] = next;
       }
     }

@@ -174,7 +174,7 @@ TEST(GroupSolver, FactorisationTakesOverWhenTheIterationStops) {
     bool rigid_pile;  // a pile without flexibility of its own: no preconditioner
   };
   for (const Case c : {Case{"no iterations allowed", 0, false}, Case{"one iteration allowed", 1, false},
-                       Case{"a pile without own flexibility", 80, true}}) {
+                       Case{"a pile without own flexibility", GroupSolver::kIterations, true}}) {
     for (const int m : {1, 2}) {
       GroupCase g = grid_group(6, 5, m, 0.3);
       if (c.rigid_pile)
@@ -194,8 +194,8 @@ TEST(GroupSolver, FactorisationTakesOverWhenTheIterationStops) {
 // number, so one thread and two give the same numbers to the last bit.
 TEST(GroupSolver, ResultDoesNotDependOnTheThreads) {
   GroupSolver one, two;
-  one.limit(1, 80);
-  two.limit(2, 80);
+  one.limit(1);
+  two.limit(2);
   one.prepare(12 * 10, 2);
   two.prepare(12 * 10, 2);
   for (const double a0 : {0.1, 0.11, 0.12}) {
