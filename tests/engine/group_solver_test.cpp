@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <limits>
@@ -47,14 +48,19 @@ TEST(GroupStiffness, TwoPilesMatchTheClosedForm) {
 }
 
 // Small groups, vertical and lateral, static and dynamic: the literal method within single
-// precision of the double solve, the solver within the accuracy the cap matrix needs.
+// precision of the double solve, the solver within the accuracy the cap matrix needs. A cap
+// motion that reaches no pile head (pinned heads with the centre of gravity at their level) is
+// a zero column of B and gives zero stiffness.
 TEST(GroupStiffness, SmallGroupsAgreeWithDoublePrecision) {
   struct Case {
     int nx, ny, m;
     double a0;
+    bool zero_column;
   };
-  for (const Case c : {Case{2, 1, 1, 0.0}, Case{3, 3, 1, 0.4}, Case{4, 3, 2, 0.0}, Case{5, 4, 2, 1.3}, Case{1, 1, 2, 0.2}}) {
-    const GroupCase g = grid_group(c.nx, c.ny, c.m, c.a0);
+  for (const Case c : {Case{2, 1, 1, 0.0, false}, Case{3, 3, 1, 0.4, false}, Case{4, 3, 2, 0.0, false},
+                       Case{5, 4, 2, 1.3, false}, Case{1, 1, 2, 0.2, false}, Case{4, 4, 1, 0.5, true}}) {
+    GroupCase g = grid_group(c.nx, c.ny, c.m, c.a0);
+    if (c.zero_column) std::fill(g.b.begin() + c.nx * c.ny, g.b.begin() + 2 * c.nx * c.ny, 0.0f);
     const auto reference = double_stiffness(g);
     Cplx literal[9], solved[9];
     const std::string name = std::to_string(c.nx) + "x" + std::to_string(c.ny) + " m=" + std::to_string(c.m) +
