@@ -54,7 +54,8 @@ T at_angle(T along, T across, Real cos2, Real sin2) {
 void InteractingGroup::prepare(const InputModel& in) {
   const int n = in.piles;
   params_ = interaction_parameters(in);
-  prepare_pairs(in, params_, pairs_);
+  prepare_pairs(in, params_, table_);
+  dynamic_.assign(table_.spacings.size(), DynamicFactors{});
   batter_.assign(static_cast<std::size_t>(n), DirectionCosines{});
   battered_.assign(static_cast<std::size_t>(n), 0);
   for (int i = 0; i < n; ++i)
@@ -89,36 +90,36 @@ void InteractingGroup::prepare(const InputModel& in) {
   factors_ = Factors::None;
 }
 
-void InteractingGroup::fill_static_factors() {
-  GroupFlexibility& v = direction_[kVertical].flexibility;
-  GroupFlexibility& x = direction_[kLateralX].flexibility;
-  GroupFlexibility& y = direction_[kLateralY].flexibility;
+template <class T>
+void InteractingGroup::set_pair_factors(std::size_t p, const PairData& pair, T vertical, const T* along,
+                                        const T* across) {
+  direction_[kVertical].flexibility.factors[p] = vertical;
   const int m = fixed_heads_ ? 3 : 1;
-  for (std::size_t p = 0; p < pairs_.size(); ++p) {
-    const PairData& d = pairs_[p];
-    v.factors[p] = d.vertical;
-    for (int k = 0; k < m; ++k) {
-      x.factors[p * m + k] = at_angle(d.lateral.along[k], d.lateral.across[k], d.cos2, d.sin2);
-      y.factors[p * m + k] = at_angle(d.lateral.along[k], d.lateral.across[k], d.sin2, d.cos2);
-    }
+  for (int k = 0; k < m; ++k) {
+    direction_[kLateralX].flexibility.factors[p * m + k] = at_angle(along[k], across[k], pair.cos2, pair.sin2);
+    direction_[kLateralY].flexibility.factors[p * m + k] = at_angle(along[k], across[k], pair.sin2, pair.cos2);
+  }
+}
+
+void InteractingGroup::fill_static_factors() {
+  for (std::size_t p = 0; p < table_.pairs.size(); ++p) {
+    const PairData& pair = table_.pairs[p];
+    const SpacingData& d = table_.spacings[static_cast<std::size_t>(pair.spacing)];
+    set_pair_factors(p, pair, d.vertical, d.lateral.along, d.lateral.across);
   }
 }
 
 void InteractingGroup::fill_dynamic_factors(Real omega) {
-  GroupFlexibility& v = direction_[kVertical].flexibility;
-  GroupFlexibility& x = direction_[kLateralX].flexibility;
-  GroupFlexibility& y = direction_[kLateralY].flexibility;
-  const int m = fixed_heads_ ? 3 : 1;
   const DynamicCurves curves = dynamic_curves(omega * params_.diameter / params_.tip_velocity);
-  for (std::size_t p = 0; p < pairs_.size(); ++p) {
-    const PairData& d = pairs_[p];
-    v.factors[p] = dynamic_vertical_factor(curves, d.spacing, d.vertical);
-    Cplx along[3], across[3];
-    dynamic_lateral_factors(curves, d.spacing, d.lateral, along, across);
-    for (int k = 0; k < m; ++k) {
-      x.factors[p * m + k] = at_angle(along[k], across[k], d.cos2, d.sin2);
-      y.factors[p * m + k] = at_angle(along[k], across[k], d.sin2, d.cos2);
-    }
+  for (std::size_t c = 0; c < dynamic_.size(); ++c) {
+    const SpacingData& d = table_.spacings[c];
+    dynamic_[c].vertical = dynamic_vertical_factor(curves, d.spacing, d.vertical);
+    dynamic_lateral_factors(curves, d.spacing, d.lateral, dynamic_[c].along, dynamic_[c].across);
+  }
+  for (std::size_t p = 0; p < table_.pairs.size(); ++p) {
+    const PairData& pair = table_.pairs[p];
+    const DynamicFactors& d = dynamic_[static_cast<std::size_t>(pair.spacing)];
+    set_pair_factors(p, pair, d.vertical, d.along, d.across);
   }
 }
 

@@ -42,9 +42,19 @@ class InteractingGroup {
 
   void fill_static_factors();
   void fill_dynamic_factors(Real omega);
+  // Writes the factors of pair p: the vertical one, and the lateral ones at the pair's angle,
+  // beta to the x axis in the x direction and pi/2 - beta in the y direction.
+  template <class T>
+  void set_pair_factors(std::size_t p, const PairData& pair, T vertical, const T* along, const T* across);
+
+  // The dynamic factors at one spacing, at the current frequency.
+  struct DynamicFactors {
+    Cplx vertical, along[3], across[3];
+  };
 
   InteractionParameters params_;
-  std::vector<PairData> pairs_;
+  PairTable table_;
+  std::vector<DynamicFactors> dynamic_;  // per distinct spacing
   std::vector<DirectionCosines> batter_;  // per pile; only read where battered_ is set
   std::vector<char> battered_;
   bool fixed_heads_ = true;

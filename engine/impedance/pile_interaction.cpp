@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/impedance/pile_group.hpp"
 
@@ -343,24 +345,40 @@ PlanPosition interaction_position(const InputModel& in, const Pile& pile) {
   return p;
 }
 
-void prepare_pairs(const InputModel& in, const InteractionParameters& p, std::vector<PairData>& pairs) {
+void prepare_pairs(const InputModel& in, const InteractionParameters& p, PairTable& table) {
   const int n = in.piles;
-  pairs.assign(static_cast<std::size_t>(n) * (n - 1) / 2, PairData{});
+  const std::size_t count = static_cast<std::size_t>(n) * (n - 1) / 2;
   std::vector<PlanPosition> at(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) at[i] = interaction_position(in, in.pile[i]);
+  // Spacings and angles; the spacings are then sorted by their bit patterns, an order that
+  // holds for every value a float can take, and each pair is given the index of its own.
+  std::vector<Real> spacing(count);
+  table.pairs.assign(count, PairData{});
   std::size_t k = 0;
   for (int i = 0; i < n; ++i)
     for (int j = i + 1; j < n; ++j, ++k) {
       const Real dx = std::fabs(at[i].x - at[j].x), dy = std::fabs(at[i].y - at[j].y);
-      PairData& d = pairs[k];
-      d.spacing = std::sqrt(dx * dx + dy * dy) / p.diameter;
+      spacing[k] = std::sqrt(dx * dx + dy * dy) / p.diameter;
       const Real beta = dx == 0 ? kPi / 2 : std::atan(dy / dx);
       const Real c = std::cos(beta), s = std::sin(beta);
-      d.cos2 = c * c;
-      d.sin2 = s * s;
-      d.vertical = static_vertical_factor(d.spacing, p);
-      d.lateral = static_lateral_factors(d.spacing, p.flexibility, p.free_length);
+      table.pairs[k].cos2 = c * c;
+      table.pairs[k].sin2 = s * s;
     }
+  std::vector<std::uint32_t> keys(count);
+  for (k = 0; k < count; ++k) std::memcpy(&keys[k], &spacing[k], sizeof(Real));
+  std::vector<std::uint32_t> distinct = keys;
+  std::sort(distinct.begin(), distinct.end());
+  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  table.spacings.assign(distinct.size(), SpacingData{});
+  for (std::size_t c = 0; c < distinct.size(); ++c) {
+    SpacingData& d = table.spacings[c];
+    std::memcpy(&d.spacing, &distinct[c], sizeof(Real));
+    d.vertical = static_vertical_factor(d.spacing, p);
+    d.lateral = static_lateral_factors(d.spacing, p.flexibility, p.free_length);
+  }
+  for (k = 0; k < count; ++k)
+    table.pairs[k].spacing =
+        static_cast<int>(std::lower_bound(distinct.begin(), distinct.end(), keys[k]) - distinct.begin());
 }
 
 }  // namespace korval::engine

@@ -79,18 +79,30 @@ struct PlanPosition {
 
 PlanPosition interaction_position(const InputModel& in, const Pile& pile);
 
-// What interaction needs of one unordered pair of piles, prepared once per run: the spacing
-// ratio, the squared cosine and sine of the pair angle beta to the x axis, and the static
-// factors.
-struct PairData {
-  Real spacing;
-  Real cos2, sin2;
-  Real vertical;
+// The static factors at one spacing ratio. Every factor of a pair depends on its spacing alone
+// (the angle only mixes the factors along and across), so a group keeps them once per distinct
+// spacing: a grid of n piles has far fewer spacings than pairs.
+struct SpacingData {
+  Real spacing;   // S = s/d
+  Real vertical;  // alpha_v
   LateralFactors lateral;
 };
 
-// The pair data of all piles of the group, pair (i, j), i < j, in row order (i = 0: j = 1 .. n-1;
-// i = 1: j = 2 .. n-1; ...). Allocates the n (n - 1) / 2 records once.
-void prepare_pairs(const InputModel& in, const InteractionParameters& p, std::vector<PairData>& pairs);
+// One unordered pair of piles: its spacing (an index into the group's spacings) and the squared
+// cosine and sine of the pair angle beta to the x axis.
+struct PairData {
+  int spacing;
+  Real cos2, sin2;
+};
+
+// The pair data of a group, prepared once per run: pair (i, j), i < j, in row order (i = 0:
+// j = 1 .. n-1; i = 1: j = 2 .. n-1; ...), and the distinct spacings they refer to.
+struct PairTable {
+  std::vector<SpacingData> spacings;
+  std::vector<PairData> pairs;
+};
+
+// Allocates the n (n - 1) / 2 pair records and the spacings once.
+void prepare_pairs(const InputModel& in, const InteractionParameters& p, PairTable& table);
 
 }  // namespace korval::engine

@@ -83,8 +83,8 @@ std::vector<Z> flexibility(const Matrix6& k) {
 std::vector<Z> double_sum_over_pairs(const InputModel& in, const Matrix6& kp, Real omega) {
   const int n = in.piles;
   const InteractionParameters p = interaction_parameters(in);
-  std::vector<PairData> pairs;
-  prepare_pairs(in, p, pairs);
+  PairTable table;
+  prepare_pairs(in, p, table);
   const bool dynamic = omega > 10;
   const DynamicCurves curves = dynamic_curves(omega * p.diameter / p.tip_velocity);
   const std::vector<Z> f = flexibility(kp);
@@ -98,7 +98,8 @@ std::vector<Z> double_sum_over_pairs(const InputModel& in, const Matrix6& kp, Re
   }
   // Factor k (0: alpha_1, 1: alpha_2, 2: alpha_3, 3: alpha_v) of pair (i, j) in direction d.
   auto factor = [&](int i, int j, int d, int k) -> Z {
-    const PairData& pd = pairs[static_cast<std::size_t>(GroupFlexibility::pair_index(n, std::min(i, j), std::max(i, j)))];
+    const PairData& pair = table.pairs[static_cast<std::size_t>(GroupFlexibility::pair_index(n, std::min(i, j), std::max(i, j)))];
+    const SpacingData& pd = table.spacings[static_cast<std::size_t>(pair.spacing)];
     if (k == 3) return dynamic ? Z(dynamic_vertical_factor(curves, pd.spacing, pd.vertical)) : Z(pd.vertical);
     Z along = pd.lateral.along[k], across = pd.lateral.across[k];
     if (dynamic) {
@@ -106,7 +107,7 @@ std::vector<Z> double_sum_over_pairs(const InputModel& in, const Matrix6& kp, Re
       dynamic_lateral_factors(curves, pd.spacing, pd.lateral, a, c);
       along = a[k], across = c[k];
     }
-    const double c2 = d == 1 ? pd.cos2 : pd.sin2, s2 = d == 1 ? pd.sin2 : pd.cos2;
+    const double c2 = d == 1 ? pair.cos2 : pair.sin2, s2 = d == 1 ? pair.sin2 : pair.cos2;
     return c2 * along + s2 * across;
   };
   // Directions: vertical (head motion 3), x (1 and 5), y (2 and 4); pinned heads drop rotations.

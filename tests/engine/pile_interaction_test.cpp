@@ -186,8 +186,8 @@ TEST(DynamicFactors, AtZeroFrequencyOnlyThePhaseOffsetsRemain) {
   }
 }
 
-// Spacing and angle of a pair, and the batter shift of a pile's interaction position to a third
-// of its length.
+// Spacing and angle of a pair, pairs of one spacing sharing its factors, and the batter shift of
+// a pile's interaction position to a third of its length.
 TEST(PairData, SpacingAngleAndBatter) {
   auto in = two_layer_pile();
   in->interaction = true;
@@ -195,32 +195,40 @@ TEST(PairData, SpacingAngleAndBatter) {
   in->pile[0] = {-1, 0};
   in->pile[1] = {1, 0};
   in->pile[2] = {1, 1.5f};
-  std::vector<PairData> pairs;
+  PairTable table;
   const InteractionParameters p = interaction_parameters(*in);
-  prepare_pairs(*in, p, pairs);
-  ASSERT_EQ(pairs.size(), 3u);
+  prepare_pairs(*in, p, table);
+  ASSERT_EQ(table.pairs.size(), 3u);
+  auto spacing = [&](int pair) { return table.spacings[table.pairs[pair].spacing]; };
   // Along x: the x direction takes the factors along the pair, the y direction those across.
-  EXPECT_FLOAT_EQ(pairs[0].spacing, 4);
-  EXPECT_EQ(pairs[0].cos2, 1);
-  EXPECT_EQ(pairs[0].sin2, 0);
-  EXPECT_FLOAT_EQ(pairs[0].vertical, static_vertical_factor(4, p));
+  EXPECT_FLOAT_EQ(spacing(0).spacing, 4);
+  EXPECT_EQ(table.pairs[0].cos2, 1);
+  EXPECT_EQ(table.pairs[0].sin2, 0);
+  EXPECT_FLOAT_EQ(spacing(0).vertical, static_vertical_factor(4, p));
   // (0, 2): 3-4-5 triangle, spacing 2.5 m; (1, 2) along y.
-  EXPECT_FLOAT_EQ(pairs[1].spacing, 5);
-  EXPECT_NEAR(pairs[1].cos2, 0.64f, 1e-6f);
-  EXPECT_NEAR(pairs[1].sin2, 0.36f, 1e-6f);
-  EXPECT_FLOAT_EQ(pairs[2].spacing, 3);
-  EXPECT_NEAR(pairs[2].cos2, 0, 1e-7f);
-  EXPECT_NEAR(pairs[2].sin2, 1, 1e-7f);
+  EXPECT_FLOAT_EQ(spacing(1).spacing, 5);
+  EXPECT_NEAR(table.pairs[1].cos2, 0.64f, 1e-6f);
+  EXPECT_NEAR(table.pairs[1].sin2, 0.36f, 1e-6f);
+  EXPECT_FLOAT_EQ(spacing(2).spacing, 3);
+  EXPECT_NEAR(table.pairs[2].cos2, 0, 1e-7f);
+  EXPECT_NEAR(table.pairs[2].sin2, 1, 1e-7f);
+  ASSERT_EQ(table.spacings.size(), 3u);
+  in->pile[2] = {-1, 2};  // 2 m from pile 0 as pile 1 is: one spacing for both pairs
+  prepare_pairs(*in, p, table);
+  ASSERT_EQ(table.spacings.size(), 2u);
+  EXPECT_EQ(table.pairs[0].spacing, table.pairs[1].spacing);
+  EXPECT_NEAR(table.pairs[1].sin2, 1, 1e-7f);  // the pair (0, 2) along y
+  in->pile[2] = {1, 1.5f};
 
   // Piles 0 and 1 battered apart by 10 degrees in the XZ plane: each moves L/3 tan 10 outwards.
   in->battered = true;
   set_batter_angles(in->pile[0], BatterPlane::XZ, -10);
   set_batter_angles(in->pile[1], BatterPlane::XZ, 10);
   set_batter_angles(in->pile[2], BatterPlane::XZ, 0);
-  prepare_pairs(*in, p, pairs);
+  prepare_pairs(*in, p, table);
   const Real shift = 10.0f / 3 * std::tan(10 * 3.1415927f / 180);
-  EXPECT_NEAR(pairs[0].spacing, (2 + 2 * shift) / 0.5f, 1e-5f);
-  EXPECT_NEAR(pairs[2].spacing * 0.5f, std::hypot(shift, 1.5f), 1e-6f);
+  EXPECT_NEAR(spacing(0).spacing, (2 + 2 * shift) / 0.5f, 1e-5f);
+  EXPECT_NEAR(spacing(2).spacing * 0.5f, std::hypot(shift, 1.5f), 1e-6f);
   // A pile battered in the YZ plane moves along y.
   set_batter_angles(in->pile[2], BatterPlane::YZ, 10);
   EXPECT_NEAR(interaction_position(*in, in->pile[2]).y, 1.5f + shift, 1e-6f);

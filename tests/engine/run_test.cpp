@@ -321,21 +321,37 @@ TEST(Robustness, RandomMutations) {
   }
 }
 
-// Every number of the pile and multilayer examples replaced in turn by a value at or beyond
-// the edge of what it may be: the run computes finite numbers or says why it does not.
-TEST(Robustness, ExtremeNumbersInPileInput) {
+// Every number of a project replaced in turn by a value at or beyond the edge of what it may be:
+// the run computes finite numbers or says why it does not.
+void expect_sound_with_extreme_numbers(const std::string& name, const std::string& text) {
   const std::regex number(R"((^|[ ,=\n])(-?[0-9][0-9.E+-]*)(?=[ ,\r\n]))");
   RunFolder folder;
-  for (const char* name : {"single-pile.kvd", "pile-group-battered.kvd", "parabolic-pile.kvd", "multilayer.kvd"}) {
-    const std::string text = example(name);
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it) {
-      const std::size_t at = static_cast<std::size_t>(it->position(2)), length = static_cast<std::size_t>(it->length(2));
-      for (const char* value : {"0", "-1", "1E30", "1E-30"}) {
-        const std::string changed = text.substr(0, at) + value + text.substr(at + length);
-        EXPECT_TRUE(sound(folder.run(changed))) << name << ": " << text.substr(at, length) << " at " << at << " -> " << value;
-      }
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it) {
+    const std::size_t at = static_cast<std::size_t>(it->position(2)), length = static_cast<std::size_t>(it->length(2));
+    for (const char* value : {"0", "-1", "1E30", "1E-30"}) {
+      const std::string changed = text.substr(0, at) + value + text.substr(at + length);
+      EXPECT_TRUE(sound(folder.run(changed))) << name << ": " << text.substr(at, length) << " at " << at << " -> " << value;
     }
   }
+}
+
+TEST(Robustness, ExtremeNumbersInPileInput) {
+  for (const char* name : {"single-pile.kvd", "pile-group-battered.kvd", "parabolic-pile.kvd", "multilayer.kvd"})
+    expect_sound_with_extreme_numbers(name, example(name));
+}
+
+// The interacting examples on three frequencies that cross 10 rad/s (static and dynamic factors),
+// the interacting group battered and pinned too: battered piles shift their interaction
+// positions, and pinned heads take the fixed-head flexibilities.
+TEST(Robustness, ExtremeNumbersInInteractingGroups) {
+  auto few_frequencies = [](std::string text, const std::string& grid) {
+    return text.replace(text.find(grid), grid.size(), "31.4 6.28 12.56");
+  };
+  std::string battered = few_frequencies(example("pile-group-battered.kvd"), "251.2 12.56 12.56");
+  battered.replace(battered.find("FIXED=6"), 7, "PINNED=6");
+  battered.insert(battered.find("SOIL"), "INTERACTION \r\n");
+  expect_sound_with_extreme_numbers("pile-group.kvd", few_frequencies(example("pile-group.kvd"), "628 31.4 6.28"));
+  expect_sound_with_extreme_numbers("pile-group-battered.kvd, pinned and interacting", battered);
 }
 
 TEST(Robustness, HostileCountsAndValues) {
