@@ -42,6 +42,7 @@ test: test-plain test-sanitized
 bench: build
 	$(BUILD)/bin/korv3-bench
 	$(BUILD)/bin/korv3-pile-bench
+	$(BUILD)/bin/korv3-group-bench
 
 clean:
 	rm -rf $(BUILD) $(SANBUILD)
