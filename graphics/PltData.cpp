@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "components/Errors.hpp"
 #include "components/NumberFormat.hpp"
 
 namespace korval::graphics {
@@ -30,6 +32,29 @@ std::string TGraphPlot::CurveName(int curve) const {
   if (!line.Name.empty()) return line.Name;
   if (curve >= 0 && curve < static_cast<int>(DefaultNames.size())) return DefaultNames[static_cast<std::size_t>(curve)];
   return CurveNamePrefix + components::FormatGeneral(line.Value, 18);
+}
+
+TRgb CurveColour(int k) {
+  // The system's own palette; grey and silver appear twice.
+  static constexpr TRgb kColours[17] = {
+      {0, 0, 0},     {0, 0, 255},     {255, 0, 0},     {0, 128, 0},     {128, 0, 128},   {128, 0, 0},
+      {0, 0, 128},   {255, 0, 255},   {128, 128, 0},   {0, 128, 128},   {128, 128, 128}, {0, 255, 0},
+      {128, 128, 128}, {192, 192, 192}, {192, 192, 192}, {255, 255, 0}, {0, 255, 255},
+  };
+  return kColours[((k % 17) + 17) % 17];
+}
+
+TPictureSize PictureSize(long double width, long double height, long double ppi) {
+  using components::EAssignError;
+  if (!(ppi >= kMinPicturePpi) || ppi != std::trunc(ppi))
+    throw EAssignError("Pixels Per Inch must be a whole number of at least 10.");
+  for (auto [value, name] : {std::pair{height, "Height"}, {width, "Width"}}) {
+    if (!(value >= kMinPictureInches)) throw EAssignError(std::string(name) + " must be at least 2 in.");
+    if (!(value * ppi <= kMaxPictureSide))
+      throw EAssignError(std::string(name) + " times Pixels Per Inch must not exceed " + std::to_string(kMaxPictureSide) +
+                         " pixels.");
+  }
+  return {static_cast<int>(std::lround(width * ppi)), static_cast<int>(std::lround(height * ppi))};
 }
 
 namespace {

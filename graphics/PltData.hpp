@@ -68,6 +68,26 @@ class TGraphPlot {
   std::vector<TLine> lines_;
 };
 
+// Colour of the curve at position k among the listed curves (k modulo 17), as RGB.
+struct TRgb {
+  int r, g, b;
+};
+TRgb CurveColour(int k);
+
+// The pixel size of a saved picture of `width` by `height` inches at `ppi` pixels per inch,
+// each side rounded to the nearest pixel. The limits of the picture dialog: sides of at least
+// 2 inches, at least 10 pixels per inch, and no side beyond kMaxPictureSide pixels, so that the
+// image can be allocated.
+inline constexpr long double kMinPictureInches = 2;
+inline constexpr long double kMinPicturePpi = 10;
+inline constexpr int kMaxPictureSide = 16384;
+struct TPictureSize {
+  int width = 0;
+  int height = 0;
+};
+// Raises components::EAssignError naming the entry that breaks a limit.
+TPictureSize PictureSize(long double width, long double height, long double ppi);
+
 // A range of one axis.
 struct TAxisRange {
   long double min = 0;

@@ -1,6 +1,7 @@
 // The plot model: curves and their names, axis ranges, ticks and the zoom limits.
 #include <gtest/gtest.h>
 
+#include "components/Errors.hpp"
 #include "graphics/PltData.hpp"
 
 namespace korval::graphics {
@@ -137,6 +138,30 @@ TEST(PlotModel, RightClicksDoubleTheViewBackToTheFullRange) {
   EXPECT_NEAR(view.x.max, 100, 1e-12);
   EXPECT_NEAR(view.y.min, -10, 1e-12);
   EXPECT_NEAR(view.y.max, 10, 1e-12);
+}
+
+TEST(PlotModel, PictureSizeInPixelsAndItsLimits) {
+  const TPictureSize size = PictureSize(6, 4, 72);
+  EXPECT_EQ(size.width, 432);
+  EXPECT_EQ(size.height, 288);
+  EXPECT_EQ(PictureSize(2.5L, 2.01L, 10).height, 20);  // 20.1 rounds to 20
+  const struct {
+    long double width, height, ppi;
+    const char* message;
+  } refused[] = {
+      {6, 1.5L, 72, "Height must be at least 2 in."},
+      {6, 4, 9, "Pixels Per Inch must be a whole number of at least 10."},
+      {6, 4, 72.5L, "Pixels Per Inch must be a whole number of at least 10."},
+      {1000, 4, 72, "Width times Pixels Per Inch must not exceed 16384 pixels."},
+  };
+  for (const auto& c : refused) {
+    try {
+      PictureSize(c.width, c.height, c.ppi);
+      ADD_FAILURE() << c.message;
+    } catch (const components::EAssignError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
 }
 
 }  // namespace
