@@ -4,10 +4,12 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QLabel>
+#include <QProcess>
 #include <QProgressBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <thread>
 
@@ -127,6 +129,30 @@ int CompRunClick(QWidget* parent, const TRunHooks& hooks, const QString& library
     if (std::filesystem::exists(plot_data, ec)) hooks.LoadPlotData(plot_data.string());
   }
   return run.status;
+}
+
+void OpenInWordProcessor(QWidget* parent, const QString& word_processor, const QString& file) {
+  if (!QProcess::startDetached(word_processor, {file}))
+    widgets::UserDialogs().Information(parent, QStringLiteral("An error occurred in running the Word Processor"));
+}
+
+void N3DView1Click(QWidget* parent, const TRunHooks& hooks, const QString& program_folder) {
+  if (!hooks.SaveProject()) return;
+  const std::string project = hooks.ProjectFile();
+  const std::filesystem::path names = std::filesystem::path(program_folder.toStdString()) / "names.dat";
+  {
+    std::ofstream out(names, std::ios::binary);
+    for (const char* extension : {".kvd", ".kvo", ".kvp", ".kvr", ".kvt", ".kvt"})
+      out << (std::string(extension) == ".kvd" ? project : result_file(project, extension).string()) << "\r\n";
+    if (!out.flush()) {
+      widgets::UserDialogs().Information(
+          parent, QStringLiteral("The names file %1 could not be written.").arg(QString::fromStdString(names.string())));
+      return;
+    }
+  }
+  const QString viewer = program_folder + QLatin1Char('/') + QLatin1String(kViewerProgram);
+  if (!QProcess::startDetached(viewer, {}, program_folder))
+    widgets::UserDialogs().Information(parent, QStringLiteral("An error occurred in running the Graphics Processor"));
 }
 
 }  // namespace korval::app

@@ -59,6 +59,21 @@ inline constexpr const char* kEngineLibrary = "libkorv3-comp.so";
 // status, or -1 when no run took place.
 int CompRunClick(QWidget* parent, const TRunHooks& hooks, const QString& library_folder);
 
+// Edit Input Text, Edit Processor-Run Notes, Edit Output Text: starts `word_processor` on
+// `file` without waiting; "An error occurred in running the Word Processor" when it cannot be
+// started.
+void OpenInWordProcessor(QWidget* parent, const QString& word_processor, const QString& file);
+
+// The external 3D viewer, started from the program's folder.
+inline constexpr const char* kViewerProgram = "Korv3-viewer";
+
+// 3D View: saves the project (SaveProject of `hooks`; nothing more when that fails), writes the
+// names file in its viewer form into `program_folder` (project, report, plot data, run notes and
+// the geometry file twice) and starts the viewer there without arguments and without waiting.
+// The names file stays for the viewer. "An error occurred in running the Graphics Processor"
+// when the viewer cannot be started.
+void N3DView1Click(QWidget* parent, const TRunHooks& hooks, const QString& program_folder);
+
 // The message that ends a run with `status`; `failure` tells what went wrong around the call.
 QString RunEndMessage(int status, const std::string& failure);
 

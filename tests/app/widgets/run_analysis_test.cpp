@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <QProgressBar>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "app/widgets/RunAnalysis.hpp"
 #include "graphics/ResultPlots.hpp"
@@ -99,6 +101,37 @@ TEST_F(RunAnalysis, FailedRunSaysSoAndLoadsNothing) {
   EXPECT_TRUE(messages[0].contains("compressor.kvo"));
   EXPECT_FALSE(loaded_);
   EXPECT_EQ(plots_[graphics::TResultPlot::pltRealKXX].LineCount(), 0);
+}
+
+TEST_F(RunAnalysis, TextEditorAndViewerAreStartedOrSaySoWhenTheyCannotBe) {
+  OpenInWordProcessor(nullptr, "/bin/true", QString::fromStdString(project_.string()));
+  EXPECT_TRUE(dialogs_.Take().isEmpty());
+  OpenInWordProcessor(nullptr, "/nonexistent/editor", QString::fromStdString(project_.string()));
+  EXPECT_EQ(dialogs_.Take(), QStringList{"An error occurred in running the Word Processor"});
+
+  // No viewer in the program's folder: the names file is written all the same.
+  const QString folder = QString::fromStdString(dir_.string());
+  N3DView1Click(nullptr, hooks_, folder);
+  EXPECT_EQ(dialogs_.Take(), QStringList{"An error occurred in running the Graphics Processor"});
+  std::ifstream names(dir_ / "names.dat", std::ios::binary);
+  std::stringstream text;
+  text << names.rdbuf();
+  const std::string base = (dir_ / "compressor").string();
+  EXPECT_EQ(text.str(), base + ".kvd\r\n" + base + ".kvo\r\n" + base + ".kvp\r\n" + base + ".kvr\r\n" + base + ".kvt\r\n" +
+                            base + ".kvt\r\n");
+
+  // A viewer that notes the folder it runs in.
+  const fs::path viewer = dir_ / kViewerProgram;
+  std::ofstream(viewer) << "#!/bin/sh\npwd > viewer-ran.txt\n";
+  fs::permissions(viewer, fs::perms::owner_all);
+  N3DView1Click(nullptr, hooks_, folder);
+  EXPECT_TRUE(dialogs_.Take().isEmpty());
+  QTRY_VERIFY(fs::exists(dir_ / "viewer-ran.txt"));
+
+  save_answer_ = false;  // an unnamed project that stays unnamed starts nothing
+  fs::remove(dir_ / "names.dat");
+  N3DView1Click(nullptr, hooks_, folder);
+  EXPECT_FALSE(fs::exists(dir_ / "names.dat"));
 }
 
 TEST(RunEndMessage, OnlyStatusesWhoseReportTellsTheOutcomeAreCompleted) {

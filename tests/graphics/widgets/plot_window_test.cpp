@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +25,7 @@
 #include "graphics/ResultPlots.hpp"
 #include "graphics/widgets/PlotDialogs.hpp"
 #include "graphics/widgets/PlotForm.hpp"
+#include "graphics/widgets/ResultGraphics.hpp"
 #include "tests/components/widgets/widget_test_support.hpp"
 
 namespace korval::graphics {
@@ -299,6 +301,35 @@ TEST_F(PlotWindow, WindowBelowAnInchShowsOnlyTheBackground) {
   painter.end();
   for (int y = 0; y < image.height(); y += 7)
     for (int x = 0; x < image.width(); x += 7) ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255));
+}
+
+// Windows draw the plots' curves: a new load and a replaced project close them first.
+TEST_F(PlotWindow, LoadsAndClearingCloseTheWindowsFirst) {
+  const std::string kvp = (dir_ / "compressor.kvp").string();
+  TResultGraphics graphics;
+  EXPECT_FALSE(graphics.Available(P::pltRealKXX, true, true));
+  ASSERT_TRUE(graphics.LoadPlotData(kvp, 2, true, true));
+  QPointer<TPlotForm> kxx = graphics.ShowWindow(P::pltRealKXX, nullptr);
+  QPointer<TPlotForm> response = graphics.ShowWindow(P::pltDxyzR, nullptr);
+  ASSERT_TRUE(kxx && response);
+  ASSERT_TRUE(graphics.LoadPlotData(kvp, 1, true, true));
+  EXPECT_TRUE(!kxx && !response);
+  EXPECT_EQ(graphics.Plots()[P::pltRealKXX].Units(), 1);
+  // The Graphics menu offers the stiffness and damping plots with the constants, the response
+  // plots for harmonic loads.
+  EXPECT_TRUE(graphics.Available(P::pltDampCYP, true, false));
+  EXPECT_FALSE(graphics.Available(P::pltDampCYP, false, true));
+  EXPECT_TRUE(graphics.Available(P::pltMxyzR, false, true));
+  EXPECT_FALSE(graphics.Available(P::pltMxyzR, true, false));
+
+  kxx = graphics.ShowWindow(P::pltRealKXX, nullptr);
+  graphics.Clear();
+  EXPECT_FALSE(kxx);
+  EXPECT_FALSE(graphics.Loaded());
+  EXPECT_EQ(graphics.Plots()[P::pltRealKXX].LineCount(), 0);
+  // A damaged file leaves the flag false.
+  EXPECT_FALSE(graphics.LoadPlotData((dir_ / "compressor.kvd").string(), 2, true, true));
+  EXPECT_FALSE(graphics.Available(P::pltRealKXX, true, true));
 }
 
 }  // namespace
