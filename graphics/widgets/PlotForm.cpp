@@ -141,7 +141,6 @@ TPlotForm::TPlotForm(TGraphPlot& plot, QWidget* parent) : QWidget(parent), plot_
   // Every curve is listed, the first 20 only when the plot limits its legend.
   for (int c = 0; c < plot_.LineCount(); ++c) plot_.Line(c).Listed = !plot_.LimitLegend || c < 20;
   RebuildCurves();
-  plot_.LegendFont = legend_->font().pointSize() > 0 ? legend_->font().pointSize() : plot_.LegendFont;
   resize(800, 600);
   // A plot without a drawable y range has no window.
   if (!ranges.valid) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
@@ -215,8 +214,10 @@ void TPlotForm::UpdateMenu() {
     for (QAction* choice : sub->actions()) choice->setChecked(choice->data().toInt() == value);
   }
   int position = 0;
-  for (int c = 0; c < plot_.LineCount(); ++c)
-    if (plot_.Line(c).Listed) curve_items_.value(position++)->setChecked(plot_.Line(c).Drawn);
+  for (int c = 0; c < plot_.LineCount(); ++c) {
+    if (!plot_.Line(c).Listed) continue;
+    if (QAction* item = curve_items_.value(position++)) item->setChecked(plot_.Line(c).Drawn);
+  }
 }
 
 void TPlotForm::RebuildCurves() {

@@ -278,6 +278,47 @@ TEST_F(PlotWindow, SavedPicturesAndPrintedPdf) {
   EXPECT_TRUE(dialogs_.Take().isEmpty());
 }
 
+// The user's display choices are the plot's, so a window opened again shows them.
+TEST_F(PlotWindow, MenuChoicesAreKeptInThePlot) {
+  TPlotForm* form = Open(P::pltDampCXX);
+  const QRect area = form->PlotArea();
+  const auto choose = [&](const char* menu, const char* item) {
+    for (QAction* a : form->PlotMenu()->actions())
+      if (a->menu() != nullptr && a->text() == menu)
+        for (QAction* choice : a->menu()->actions())
+          if (choice->text() == item) return choice->trigger();
+    ADD_FAILURE() << menu << " > " << item;
+  };
+  choose("Show &Markers", "Every &3 Incrments");
+  choose("&Font Size", "2 * Default");
+  choose("&Line Width", "4 * Default");
+  TGraphPlot& plot = form->Plot();
+  EXPECT_EQ(plot.Markers, 3);
+  EXPECT_EQ(plot.SizeFont, 20);
+  EXPECT_EQ(plot.WidthLine, 4);
+  EXPECT_GT(form->PlotArea().left(), area.left());  // room for the larger titles
+  form->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  form = Open(P::pltDampCXX);
+  emit form->PlotMenu()->aboutToShow();
+  for (QAction* a : form->PlotMenu()->actions())
+    if (a->menu() != nullptr && a->text() == "Show &Markers")
+      for (QAction* choice : a->menu()->actions()) EXPECT_EQ(choice->isChecked(), choice->data().toInt() == 3);
+  plot.Markers = 1;
+  plot.SizeFont = 10;
+  plot.WidthLine = 1;
+}
+
+TEST(PageMargins, MarginsNeverFallBelowTheirMinimum) {
+  TPageMargins margins;
+  EXPECT_EQ(margins.Margin(0), 1000);
+  margins.SetMinMargin(0, 500);
+  margins.SetMargin(0, 200);
+  EXPECT_EQ(margins.Margin(0), 500);
+  margins.SetMinMargin(1, 3000);  // a minimum above the margin is cut to it
+  EXPECT_EQ(margins.MinMargin(1), 1000);
+}
+
 TEST_F(PlotWindow, SaveAttributesRefuseWhatCannotBeAllocated) {
   TSaveAttributesDialog dialog;
   dialog.WidthEdit()->setText("2*3");
