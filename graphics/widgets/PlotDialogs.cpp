@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "components/Errors.hpp"
-#include "components/Evaluator.hpp"
+#include "components/widgets/DataEdit.hpp"
 #include "components/widgets/Guard.hpp"
 #include "components/widgets/UserDialogs.hpp"
 
@@ -150,12 +150,25 @@ TSaveAttributesDialog::TSaveAttributesDialog(QWidget* parent) : QDialog(parent) 
   setWindowTitle(QStringLiteral("Save Attributes"));
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
-  height_ = new QLineEdit(QStringLiteral("4"), this);
-  width_ = new QLineEdit(QStringLiteral("6"), this);
-  ppi_ = new QLineEdit(QStringLiteral("72"), this);
-  form->addRow(QStringLiteral("&Height (in)"), height_);
-  form->addRow(QStringLiteral("&Width (in)"), width_);
-  form->addRow(QStringLiteral("&Pixels Per Inch"), ppi_);
+  const auto field = [this, form](const char* caption, const char* units, long double min, long double max,
+                                  long double value) {
+    auto* edit = new widgets::TDataEdit(this);
+    auto* label = new QLabel(this);
+    edit->SetEditLabel(label);
+    edit->SetCaption(QString::fromLatin1(caption));
+    edit->SetUnitsString(QString::fromLatin1(units));
+    edit->SetMinVal(min);
+    edit->SetMaxVal(max);
+    edit->SetNumber(value);
+    form->addRow(label, edit);
+    return edit;
+  };
+  // Each side alone stays within the largest picture at the smallest resolution; OK checks the
+  // product.
+  height_ = field("&Height", "in", kMinPictureInches, kMaxPictureSide / kMinPicturePpi, 4);
+  width_ = field("&Width", "in", kMinPictureInches, kMaxPictureSide / kMinPicturePpi, 6);
+  ppi_ = field("&Pixels Per Inch", "", kMinPicturePpi, kMaxPictureSide / kMinPictureInches, 72);
+  ppi_->SetIntegerOnly(true);
   layout->addLayout(form);
   auto* buttons = new QDialogButtonBox(this);
   buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
@@ -166,9 +179,10 @@ TSaveAttributesDialog::TSaveAttributesDialog(QWidget* parent) : QDialog(parent) 
 }
 
 void TSaveAttributesDialog::accept() {
+  for (widgets::TDataEdit* edit : {height_, width_, ppi_})
+    if (!edit->Validate()) return;
   widgets::Guarded(this, [&] {
-    const auto value = [](QLineEdit* edit) { return components::EvaluateEntry(edit->text().toStdString()); };
-    const TPictureSize size = graphics::PictureSize(value(width_), value(height_), value(ppi_));
+    const TPictureSize size = graphics::PictureSize(width_->Number(), height_->Number(), ppi_->Number());
     size_ = QSize(size.width, size.height);
     QDialog::accept();
   });

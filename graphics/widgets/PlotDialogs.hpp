@@ -12,6 +12,10 @@ class QLineEdit;
 class QListWidget;
 class QRadioButton;
 
+namespace korval::widgets {
+class TDataEdit;
+}
+
 namespace korval::graphics {
 
 // "Active Curves": which curves are listed in the legend. Each item reads " yes : " or " no  : ",
@@ -67,22 +71,23 @@ class TCaptionDialog : public QDialog {
   QRadioButton* top_;
 };
 
-// "Save Attributes": the height and width of a saved picture in inches and its pixels per inch.
-// The fields take expressions; OK refuses an entry that breaks a limit with its message.
+// "Save Attributes": the height and width of a saved picture in inches and its pixels per inch,
+// in numeric entry fields. OK refuses an entry that breaks a limit with its message, and a
+// picture too large to allocate.
 class TSaveAttributesDialog : public QDialog {
  public:
   explicit TSaveAttributesDialog(QWidget* parent = nullptr);
   // The size chosen on OK.
   QSize PictureSize() const { return size_; }
-  QLineEdit* HeightEdit() const { return height_; }
-  QLineEdit* WidthEdit() const { return width_; }
-  QLineEdit* PpiEdit() const { return ppi_; }
+  widgets::TDataEdit* HeightEdit() const { return height_; }
+  widgets::TDataEdit* WidthEdit() const { return width_; }
+  widgets::TDataEdit* PpiEdit() const { return ppi_; }
   void accept() override;
 
  private:
-  QLineEdit* height_;
-  QLineEdit* width_;
-  QLineEdit* ppi_;
+  widgets::TDataEdit* height_;
+  widgets::TDataEdit* width_;
+  widgets::TDataEdit* ppi_;
   QSize size_;
 };
 

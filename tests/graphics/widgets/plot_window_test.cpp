@@ -23,6 +23,7 @@
 #include "app/EngineRun.hpp"
 #include "app/dynlib.hpp"
 #include "graphics/ResultPlots.hpp"
+#include "components/widgets/DataEdit.hpp"
 #include "graphics/widgets/PlotDialogs.hpp"
 #include "graphics/widgets/PlotForm.hpp"
 #include "graphics/widgets/ResultGraphics.hpp"
@@ -326,11 +327,20 @@ TEST_F(PlotWindow, SaveAttributesRefuseWhatCannotBeAllocated) {
   dialog.accept();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(dialog.PictureSize(), QSize(600, 400));
+  EXPECT_TRUE(dialogs_.Take().isEmpty());
+  // Each field within its limits, but together too large to allocate.
   TSaveAttributesDialog huge;
-  huge.HeightEdit()->setText("1e6");
+  huge.HeightEdit()->setText("1000");
+  huge.PpiEdit()->setText("1000");
   huge.accept();
   EXPECT_NE(huge.result(), QDialog::Accepted);
   EXPECT_EQ(dialogs_.Take(), QStringList{"Height times Pixels Per Inch must not exceed 16384 pixels."});
+  // A field below its limit is refused by the field itself.
+  TSaveAttributesDialog small;
+  small.HeightEdit()->setText("1");
+  small.accept();
+  EXPECT_NE(small.result(), QDialog::Accepted);
+  EXPECT_EQ(dialogs_.Take().size(), 1);
 }
 
 TEST_F(PlotWindow, WindowBelowAnInchShowsOnlyTheBackground) {
