@@ -65,7 +65,12 @@ EngineRunOutcome RunWithProgress(QWidget* parent, const std::string& project, En
   QApplication::setOverrideCursor(Qt::WaitCursor);
   progress.show();
   std::thread worker([&] {
-    outcome = run_engine(project, entry, kRunRequest);
+    // Nothing may escape the thread: it would end the program.
+    try {
+      outcome = run_engine(project, entry, kRunRequest);
+    } catch (const std::exception& e) {
+      outcome = {kEngineFileError, e.what()};
+    }
     QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
   });
   loop.exec();
