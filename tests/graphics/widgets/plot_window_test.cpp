@@ -232,6 +232,17 @@ TEST_F(PlotWindow, ActiveCurvesAndLegendNamesChangeLegendAndMenu) {
   EXPECT_EQ(form->Legend()->Entries().size(), 4);
 }
 
+TEST_F(PlotWindow, LegendListsTwentyCurvesAtMost) {
+  TGraphPlot plot;
+  plot.SetLineCount(25);
+  TPlotForm* form = windows_.ShowWindow(plot, nullptr);
+  EXPECT_EQ(form->Legend()->Entries().size(), 20);
+  EXPECT_FALSE(plot.Line(20).Listed);
+  plot.LimitLegend = false;
+  windows_.CloseAll();
+  EXPECT_EQ(windows_.ShowWindow(plot, nullptr)->Legend()->Entries().size(), 25);
+}
+
 TEST_F(PlotWindow, GraphTitleAtTheTopMovesThePlotAreaDown) {
   TPlotForm* form = Open(P::pltRealKWW);
   const int top = form->PlotArea().top();
