@@ -98,6 +98,12 @@ int TWordReader::ReadInteger(int minimum, int maximum) {
   return value;
 }
 
+long long TWordReader::TotalWords() const {
+  long long total = 0;
+  for (const TWordContainer& line : lines_) total += line.Count();
+  return total;
+}
+
 std::string TWordReader::ReadLine() {
   if (AtEnd()) throw EInOutError("This file either invalid or incomplete.");
   std::string text = lines_[static_cast<std::size_t>(line_)].Text();

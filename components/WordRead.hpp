@@ -46,6 +46,8 @@ class TWordReader {
   // Moves to the start of the next line when words of the current line have been read (the
   // rest of the line is dropped); at the start of a line it does nothing.
   void FinishLine();
+  // Words of the whole file, for bounding a count read from it.
+  long long TotalWords() const;
   // Number of the line the cursor is on, counted from 1 (the number of lines plus 1 at the end).
   int LineNumber() const { return line_ + 1; }
 

@@ -331,21 +331,32 @@ void TMainForm::CreateDataMenu() {
 void TMainForm::CreateComputationMenu() {
   QMenu* menu = menuBar()->addMenu(QStringLiteral("&Computation"));
   connect(menu, &QMenu::aboutToShow, this, [this] { Guarded(this, [&] { ComputationMenuClick(); }); });
-  AddNotAvailable(menu, QStringLiteral("&Run Analysis"));
-  input_text_action_ = AddNotAvailable(menu, QStringLiteral("Edit I&nput Text"));
-  run_notes_action_ = AddNotAvailable(menu, QStringLiteral("Edit &Processor-Run Notes"));
-  output_text_action_ = AddNotAvailable(menu, QStringLiteral("Edit &Output Text"));
+  AddCommand(menu, QStringLiteral("&Run Analysis"), &TMainForm::CompRunClick);
+  const auto edit = [this, menu](const QString& caption, const char* extension) {
+    QAction* action = menu->addAction(caption);
+    connect(action, &QAction::triggered, this, [this, extension] { Guarded(this, [&] { EditProjectFile(extension); }); });
+    return action;
+  };
+  input_text_action_ = edit(QStringLiteral("Edit I&nput Text"), ".kvd");
+  run_notes_action_ = edit(QStringLiteral("Edit &Processor-Run Notes"), ".kvr");
+  output_text_action_ = edit(QStringLiteral("Edit &Output Text"), ".kvo");
 }
 
 void TMainForm::CreateGraphicsMenu() {
   QMenu* menu = menuBar()->addMenu(QStringLiteral("&Graphics"));
   connect(menu, &QMenu::aboutToShow, this, [this] { GraphicsMenuClick(); });
-  stiffness_actions_ << AddNotAvailable(menu, QStringLiteral("&Translational Stiffness (Kxx, Kyy, Kww)"))
-                     << AddNotAvailable(menu, QStringLiteral("Rotational Stiffness (Kppx, Kppy, Kzt)"))
-                     << AddNotAvailable(menu, QStringLiteral("Translational Damping (Cxx, Cyy, Cww)"))
-                     << AddNotAvailable(menu, QStringLiteral("Rotational Damping (Cppx, Cppy, Czt)"));
-  response_actions_ << AddNotAvailable(menu, QStringLiteral("Footing Response Amplitude (Displacement)"))
-                    << AddNotAvailable(menu, QStringLiteral("Footing Response Amplitude (Rotation)"));
+  using P = graphics::TResultPlot;
+  const auto plot = [this, menu](const QString& caption, P which) {
+    QAction* action = menu->addAction(caption);
+    connect(action, &QAction::triggered, this, [this, which] { Guarded(this, [&] { results_.ShowWindow(which, mdi_); }); });
+    return action;
+  };
+  stiffness_actions_ << plot(QStringLiteral("&Translational Stiffness (Kxx, Kyy, Kww)"), P::pltRealKXX)
+                     << plot(QStringLiteral("Rotational Stiffness (Kppx, Kppy, Kzt)"), P::pltRealKPPX)
+                     << plot(QStringLiteral("Translational Damping (Cxx, Cyy, Cww)"), P::pltDampCXX)
+                     << plot(QStringLiteral("Rotational Damping (Cppx, Cppy, Czt)"), P::pltDampCPPX);
+  response_actions_ << plot(QStringLiteral("Footing Response Amplitude (Displacement)"), P::pltDxyzR)
+                    << plot(QStringLiteral("Footing Response Amplitude (Rotation)"), P::pltMxyzR);
   // The trailing blank is the item's own.
   interactive_action_ = AddNotAvailable(menu, QStringLiteral("Interactive Footing Response Amplitude "));
 }
@@ -358,7 +369,9 @@ void TMainForm::CreateViewMenu() {
   for (const auto& [caption, kind] : views)
     connect(menu->addAction(QString::fromLatin1(caption)), &QAction::triggered, this,
             [this, kind] { Guarded(this, [&] { ShowDataWindow(kind); }); });
-  AddNotAvailable(menu, QStringLiteral("3D View"));
+  connect(menu->addAction(QStringLiteral("3D View")), &QAction::triggered, this, [this] {
+    Guarded(this, [&] { N3DView1Click(this, RunHooks(), QCoreApplication::applicationDirPath()); });
+  });
 }
 
 void TMainForm::CreateWindowMenu() {
@@ -424,9 +437,10 @@ void TMainForm::GraphicsMenuClick() {
   QFileInfo info(QString::fromStdString(project_->FileName));
   const bool plots = plot_data_loaded_ &&
                      QFileInfo::exists(info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".kvp"));
+  // The response plots follow the load type only: a harmonic run without the constants still
+  // fills them.
   for (QAction* action : stiffness_actions_) action->setEnabled(plots && project_->StiffnessMatrix != 0);
-  for (QAction* action : response_actions_)
-    action->setEnabled(plots && project_->StiffnessMatrix != 0 && project_->LoadType == kHarmonicLoad);
+  for (QAction* action : response_actions_) action->setEnabled(plots && project_->LoadType == kHarmonicLoad);
   interactive_action_->setEnabled(plots);
 }
 

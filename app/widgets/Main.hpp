@@ -11,7 +11,9 @@
 #include "app/DataUnit.hpp"
 #include "app/RecentFiles.hpp"
 #include "app/widgets/DataWindow.hpp"
+#include "app/widgets/RunAnalysis.hpp"
 #include "components/widgets/TableForm.hpp"
+#include "graphics/widgets/ResultGraphics.hpp"
 
 class QAction;
 class QActionGroup;
@@ -57,6 +59,11 @@ class TMainForm : public QMainWindow {
   const QString& WordProcessor() const { return word_processor_; }
   // Whether the plot-data file of the project was read by the last run or open.
   void SetPlotDataLoaded(bool loaded) { plot_data_loaded_ = loaded; }
+  graphics::TResultGraphics& Results() { return results_; }
+
+  // Computation > Run Analysis: the analysis of the saved project with the engine library
+  // beside the program, then its curves.
+  void CompRunClick();
 
   // Brings the window of `kind` to the front, creating it on first use.
   void ShowDataWindow(TWindowKind kind);
@@ -102,6 +109,16 @@ class TMainForm : public QMainWindow {
   void ArrangeIcons();
   void ShowTable(components::TGridTable& table);
 
+  // The hooks of a run and of the 3D view: saving, the project's file, the results.
+  TRunHooks RunHooks();
+  // Reads the project's plot-data file, when there is one, into the result plots and sets the
+  // plot-data-loaded flag; the plot windows close first.
+  void LoadPlotData(const std::string& file_name);
+  // Closes the plot windows, empties the plots and clears the flag.
+  void ClearResults();
+  // Opens `extension`'s file of the project in the word processor.
+  void EditProjectFile(const char* extension);
+
   // Closes every child window, each storing its values first; false when one refused.
   bool CloseChildWindows();
   // Reads `file_name` into a new current project; false when it could not be read whole.
@@ -114,6 +131,7 @@ class TMainForm : public QMainWindow {
   void DroppedFile(const QString& file_name);
   void SubWindowActivated(QMdiSubWindow* window);
 
+  graphics::TResultGraphics results_;  // the result plots and their windows
   widgets::TTableFormFactory table_windows_;  // puts the tables' windows in the MDI area
   TProjectTables tables_;
   std::unique_ptr<TProgramData> project_;

@@ -2,6 +2,7 @@
 // dropped on the window, the save query and the close query, and the settings kept between
 // runs.
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -11,7 +12,9 @@
 #include <QMimeData>
 #include <QSettings>
 #include <QTimer>
+#include <filesystem>
 
+#include "app/EngineRun.hpp"
 #include "app/widgets/Main.hpp"
 #include "components/widgets/Guard.hpp"
 #include "components/widgets/UserDialogs.hpp"
@@ -152,8 +155,11 @@ bool TMainForm::ReadProject(const QString& file_name) {
   }
   project_ = std::move(read.project);
   SetModified(false);
-  plot_data_loaded_ = false;
-  if (read.message.empty()) return true;
+  ClearResults();
+  if (read.message.empty()) {
+    LoadPlotData(result_file(project_->FileName, ".kvp").string());
+    return true;
+  }
   // A project not read whole carries the default name, so no save overwrites its file.
   UserDialogs().Information(this, QString::fromStdString(read.notice));
   return false;
@@ -169,7 +175,7 @@ void TMainForm::FileNewClick() {
   if (!CommitActiveWindow() || !AskToSave() || !CloseChildWindows()) return;
   project_ = std::make_unique<TProgramData>(tables_);
   SetModified(false);
-  plot_data_loaded_ = false;
+  ClearResults();
   UpdateLoadingKind();
   SetCaption();
 }
@@ -244,6 +250,40 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   }
   SaveSettings();
   event->accept();
+}
+
+// ---- analysis run and results ----
+
+TRunHooks TMainForm::RunHooks() {
+  TRunHooks hooks;
+  hooks.SaveProject = [this] { return FileSaveClick() && project_->FileName != kDefaultFileName; };
+  hooks.ProjectFile = [this] { return QFileInfo(QString::fromStdString(project_->FileName)).absoluteFilePath().toStdString(); };
+  hooks.ClearResults = [this] { ClearResults(); };
+  hooks.LoadPlotData = [this](const std::string& file) { LoadPlotData(file); };
+  return hooks;
+}
+
+void TMainForm::CompRunClick() {
+  if (!CommitActiveWindow()) return;
+  app::CompRunClick(this, RunHooks(), QCoreApplication::applicationDirPath());
+}
+
+void TMainForm::LoadPlotData(const std::string& file_name) {
+  ClearResults();
+  std::error_code ec;
+  if (!std::filesystem::exists(file_name, ec)) return;
+  plot_data_loaded_ = results_.LoadPlotData(file_name, project_->Units, project_->StiffnessMatrix > 0,
+                                            project_->LoadType == kHarmonicLoad);
+}
+
+void TMainForm::ClearResults() {
+  results_.Clear();
+  plot_data_loaded_ = false;
+}
+
+void TMainForm::EditProjectFile(const char* extension) {
+  const std::string file = std::string(extension) == ".kvd" ? project_->FileName : result_file(project_->FileName, extension).string();
+  OpenInWordProcessor(this, word_processor_, QFileInfo(QString::fromStdString(file)).absoluteFilePath());
 }
 
 }  // namespace korval::app

@@ -88,7 +88,7 @@ TEST_F(MainWindowTest, GraphicsMenuNeedsLoadedPlotDataOfTheProject) {
       {"nothing loaded", false, true, 1, kHarmonicLoad, false, false, false},
       {"plot-data file gone", true, false, 1, kHarmonicLoad, false, false, false},
       {"harmonic with matrix", true, true, 1, kHarmonicLoad, true, true, true},
-      {"no stiffness matrix", true, true, 0, kHarmonicLoad, false, false, true},
+      {"no stiffness matrix", true, true, 0, kHarmonicLoad, false, true, true},
       {"transient", true, true, 1, kTransientLoad, true, false, true},
   };
   form->Project().FileName = Path("job.kvd").string();
@@ -193,10 +193,10 @@ TEST_F(MainWindowTest, DataWindowsExistOnceAndStoreWhenLeft) {
 }
 
 TEST_F(MainWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
-  Item({"&Computation", "&Run Analysis"})->trigger();
+  Item({"&Help", "&About..."})->trigger();
   Item({kData, "Footing Mass Parameters"})->trigger();
   ASSERT_EQ(dialogs.messages.size(), 2);
-  EXPECT_EQ(dialogs.messages[0], "\"Run Analysis\" is not available yet in this version of KORVAL.");
+  EXPECT_EQ(dialogs.messages[0], "\"About\" is not available yet in this version of KORVAL.");
   EXPECT_EQ(dialogs.messages[1], "\"Footing Mass Parameters\" is not available yet in this version of KORVAL.");
   EXPECT_TRUE(form->MdiArea().subWindowList().isEmpty());
 }
