@@ -1,7 +1,8 @@
 // Times whole engine runs of a footing, a stratum and a single pile, each over 500 frequencies,
-// each run as the runner and the program make it (private working folder, results copied back),
-// and prints the median of the elapsed time and of the CPU time the run took (the CPU time is
-// the steadier figure on a machine that other work shares).
+// and of a group of 500 interacting piles over 200 frequencies, each run as the runner and the
+// program make it (private working folder, results copied back), and prints the median of the
+// elapsed time and of the CPU time the run took (the CPU time is the steadier figure on a machine
+// that other work shares).
 // Usage: korv3-bench [runs]
 #include <unistd.h>
 
@@ -60,6 +61,25 @@ std::string pile_in_thirty_layers() {
   return s;
 }
 
+// 500 fixed-head piles of 0.6 m, 20 m long, on a 25 x 20 grid at 1.8 m (3 diameters) in four
+// layers, with pile-soil-pile interaction, over 200 frequencies from 0.5 to 100 rad/s: static
+// interaction factors up to 10 rad/s, dynamic ones above.
+std::string interacting_group() {
+  std::string s = "TITLE=Benchmark group\nMATRIX\nGRAVITY=9.8\nFOUNDATION=PILE\nRECTANGULAR=46,37\nMASS\n"
+                  "20000 3.6E6 2.3E6 5.8E6 0 0 0\nLAYERS=4\nFIXED=500\n";
+  char line[64];
+  for (int i = 0; i < 500; ++i) {
+    std::snprintf(line, sizeof line, "%d %.2f %.2f\n", i + 1, 1.8 * (i % 25) - 21.6, 1.8 * (i / 25) - 17.1);
+    s += line;
+  }
+  s += "CONSTANTS\n0 0 1.5 20 24\n600 0.2 0.05 1.1 3E7\nELEMENT\n";
+  for (int k = 1; k <= 4; ++k) s += std::to_string(k) + " 5 0.3 0.3 0.2827 0.006362 0.006362 0.012723\n";
+  s += "FLOATING\nINTERACTION\nSOIL\nCONSTANTS\n1 140 17 0.4 0.05\n2 180 18 0.4 0.05\n3 220 18.5 0.35 0.04\n"
+       "4 260 19 0.35 0.04\nBELOW=320 19.5 0.3 0.03\nLOAD\nHARMONIC\nCONSTANTS\nNONQUADRATIC\n100 0.5 0.5\n"
+       "200 0 0\n0 0 0\n0 0 1.5\nRUN\n";
+  return s;
+}
+
 // CPU time of this process so far, in ms.
 double cpu_ms() {
   timespec t{};
@@ -77,6 +97,7 @@ int main(int argc, char** argv) {
       {"stratum, rectangular, 500 frequencies",
        footing("STRATUM", "RECTANGULAR=6,4", "0.2 0.1 1 1 12", "CONSTANTS\n200 18 0.33 0.05", "QUADRATIC"), 1},
       {"pile, 30 weakened layers, 500 frequencies", pile_in_thirty_layers(), 10},
+      {"500 interacting piles, 200 frequencies", interacting_group(), 20},
   };
   std::string templ = (fs::temp_directory_path() / "korv3-bench-XXXXXX").string();
   if (!mkdtemp(templ.data())) return 1;

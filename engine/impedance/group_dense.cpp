@@ -8,11 +8,6 @@
 #include "engine/impedance/group_solver.hpp"
 
 namespace korval::engine {
-namespace {
-
-bool finite(Cplx z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
-
-}  // namespace
 
 bool form_group_flexibility(const GroupFlexibility& f, Cplx* a, int lda) {
   const int n = f.piles, m = f.per_pile, e = GroupFlexibility::packed(m);

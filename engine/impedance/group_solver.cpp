@@ -1,105 +1,485 @@
 // The cap stiffness B^T F^-1 B of a pile group from its flexibility, solved for the few columns
 // of B instead of inverting F.
+//
+// F is complex symmetric (not Hermitian), so the systems F X = B are solved by the conjugate-
+// orthogonal conjugate-gradient method, preconditioned by each pile's own flexibility block.
+// F is never written out: the pair blocks of the frequency are formed once from the packed
+// factors and every product F P is one sweep over the pairs for all columns together, its rows
+// shared between two threads. Successive frequencies change F smoothly, so each solve starts
+// from the solutions of the two frequencies before, extrapolated; restart() forgets them where
+// the factors jump. The stiffness is taken from the variational form B^T X + X^T R, whose error
+// is quadratic in the residual R = B - F X, so a residual of 1e-4 gives the stiffness to about
+// single precision. Where the iteration breaks down or does not converge within its cap, a
+// pivoted factorisation of F written out in full takes over.
 #include "engine/impedance/group_solver.hpp"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <vector>
+
+#include "engine/impedance/group_sweep.hpp"
 
 namespace korval::engine {
 namespace {
 
 constexpr int kMaxColumns = 6;
+// Relative residual of every column at which the iteration stops.
+constexpr double kTolerance = 1e-4;
+// Below this many pairs a sweep is too short to be worth waking the second thread.
+constexpr long kThreadedPairs = 4000;
 
-bool finite(Cplx z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
+using Z = std::complex<double>;
 
-// y = F x for `columns` vectors of order n m (leading dimension n m), from the packed blocks.
-void apply(const GroupFlexibility& f, const Cplx* x, Cplx* y, int columns) {
-  const int n = f.piles, m = f.per_pile, e = GroupFlexibility::packed(m), order = n * m;
-  auto entry = [m](const Cplx* block, int r, int c) { return m == 1 ? block[0] : block[r + c]; };
-  for (int col = 0; col < columns; ++col) {
-    const Cplx* xc = x + static_cast<std::ptrdiff_t>(col) * order;
-    Cplx* yc = y + static_cast<std::ptrdiff_t>(col) * order;
-    for (int i = 0; i < order; ++i) yc[i] = 0;
-    for (int i = 0; i < n; ++i) {
-      for (int j = i; j < n; ++j) {
-        const Cplx* block = i == j ? &f.own[static_cast<std::size_t>(i) * e]
-                                   : &f.factors[GroupFlexibility::pair_index(n, i, j) * e];
-        for (int r = 0; r < m; ++r) {
-          for (int c = 0; c < m; ++c) {
-            const Cplx v = i == j ? entry(block, r, c) : entry(f.reference, r, c) * entry(block, r, c);
-            yc[i * m + r] += v * xc[j * m + c];
-            if (i != j) yc[j * m + c] += v * xc[i * m + r];
-          }
-        }
-      }
+bool finite(Z z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
+
+bool all_finite(const Cplx* v, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i)
+    if (!finite(v[i])) return false;
+  return true;
+}
+
+// True when two piles have identical rows in F, so that F is singular: the same own block, every
+// factor between them exactly 1 (they stand in one place) and the same factors with every other
+// pile. Only called when some pair has all its factors 1.
+bool coincident_piles(const GroupFlexibility& f) {
+  const int n = f.piles, e = GroupFlexibility::packed(f.per_pile);
+  auto block = [&](int i, int j) { return &f.factors[GroupFlexibility::pair_index(n, std::min(i, j), std::max(i, j)) * e]; };
+  auto same = [e](const Cplx* u, const Cplx* v) { return std::equal(u, u + e, v); };
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j) {
+      const Cplx* p = block(i, j);
+      if (!std::all_of(p, p + e, [](Cplx c) { return c == Cplx(1); })) continue;
+      if (!same(&f.own[static_cast<std::size_t>(i) * e], &f.own[static_cast<std::size_t>(j) * e])) continue;
+      bool rows = true;
+      for (int k = 0; rows && k < n; ++k)
+        if (k != i && k != j) rows = same(block(i, k), block(j, k));
+      if (rows) return true;
     }
-  }
+  return false;
+}
+
+bool flexibility_finite(const GroupFlexibility& f) {
+  return all_finite(f.reference, GroupFlexibility::packed(f.per_pile)) && all_finite(f.own.data(), f.own.size()) &&
+         all_finite(f.factors.data(), f.factors.size());
 }
 
 }  // namespace
 
 struct GroupSolver::Work {
-  int piles = 0, per_pile = 1, order = 0;
-  std::vector<Cplx> dense;  // F written out, then its LU factors
-  std::vector<int> rows;    // the factorisation's row interchanges
-  std::vector<Cplx> x, r, t;  // solutions, residuals and a scratch block, order x 6 each
+  int piles = 0, per_pile = 1, order = 0, packed = 1;
+  long pairs = 0;
+  int threads = 2, cap = GroupSolver::kIterations;
+  Counts counts;
+
+  // Vectors split by column, unknown and part (group_sweep.hpp), kMaxColumns columns each.
+  std::vector<float> blocks, b, x, r, z, p, q, half[2], previous[2];
+  std::vector<Cplx> preconditioner;  // inverse of each pile's own block, packed
+  int history = 0, history_columns = 0;
+  // The factorisation: F written out, then its factors; its row interchanges; solutions.
+  std::vector<Cplx> dense, dense_x;
+  std::vector<int> rows;
+
+  // The two halves of the pair triangle, with about as many pairs each, and the second thread
+  // that works on the second half while the caller's thread works on the first.
+  int split_row = 0;
+  long split_pair = 0;
+  std::thread helper;
+  std::mutex mutex;
+  std::condition_variable wake, done;
+  long generation = 0, finished = 0;
+  bool stop = false;
+  long ones[2] = {};  // pairs with every factor 1, per half
+  enum class Job { Form, Sweep } job = Job::Form;
+  const GroupFlexibility* job_f = nullptr;
+  const float* job_x = nullptr;
+  int job_columns = 0;
+  unsigned job_active = 0;
+
+  ~Work() { stop_helper(); }
+
+  std::size_t lanes(int columns) const { return 2 * static_cast<std::size_t>(order) * columns; }
+  float* re(std::vector<float>& v, int c, int a) { return v.data() + lane(piles, per_pile, c, a); }
+
+  void stop_helper() {
+    if (!helper.joinable()) return;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      stop = true;
+    }
+    wake.notify_one();
+    helper.join();
+    stop = false;
+  }
+
+  void start_helper() {
+    helper = std::thread([this] {
+      long seen = 0;
+      for (;;) {
+        {
+          std::unique_lock<std::mutex> lock(mutex);
+          wake.wait(lock, [&] { return stop || generation != seen; });
+          if (stop) return;
+          seen = generation;
+        }
+        run_half(1);
+        {
+          std::lock_guard<std::mutex> lock(mutex);
+          finished = seen;
+        }
+        done.notify_one();
+      }
+    });
+  }
+
+  void run_half(int h) {
+    switch (job) {
+      case Job::Form:
+        ones[h] = form_pair_blocks(*job_f, h == 0 ? 0 : split_pair, h == 0 ? split_pair : pairs, blocks.data());
+        break;
+      case Job::Sweep: {
+        std::fill_n(half[h].begin(), lanes(job_columns), 0.0f);
+        sweep_pairs(piles, per_pile, blocks.data(), job_x, half[h].data(), job_columns, job_active,
+                    h == 0 ? 0 : split_row, h == 0 ? split_row : piles);
+        break;
+      }
+    }
+  }
+
+  // Runs the job on both halves, in parallel when the second thread is there. The halves are
+  // the same whatever the number of threads, and so are the results.
+  void run(Job what) {
+    if (!helper.joinable()) {
+      job = what;
+      run_half(0);
+      run_half(1);
+      return;
+    }
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      job = what;
+      ++generation;
+    }
+    wake.notify_one();
+    run_half(0);
+    std::unique_lock<std::mutex> lock(mutex);
+    done.wait(lock, [&] { return finished == generation; });
+  }
+
+  // y = F x for the columns c < columns whose bit is set in `active`: the pairs' sweep, then
+  // the piles' own blocks.
+  void multiply(const GroupFlexibility& f, const std::vector<float>& xv, std::vector<float>& y, int columns,
+                unsigned active = ~0u) {
+    job_x = xv.data();
+    job_columns = columns;
+    job_active = active;
+    run(Job::Sweep);
+    const std::size_t size = lanes(columns);
+    for (std::size_t i = 0; i < size; ++i) y[i] = half[0][i] + half[1][i];
+    const int n = piles, m = per_pile;
+    for (int c = 0; c < columns; ++c) {
+      for (int a = 0; a < m; ++a) {
+        float* yr = y.data() + lane(n, m, c, a);
+        for (int s = 0; s < m; ++s) {
+          const float* xr = xv.data() + lane(n, m, c, s);
+          const int e = m == 1 ? 0 : a + s;
+          for (int j = 0; j < n; ++j) {
+            const Cplx o = f.own[static_cast<std::size_t>(j) * packed + e];
+            yr[j] += o.real() * xr[j] - o.imag() * xr[n + j];
+            yr[n + j] += o.real() * xr[n + j] + o.imag() * xr[j];
+          }
+        }
+      }
+    }
+  }
+
+  // z = M^-1 r, pile by pile.
+  void precondition(int columns) {
+    const int n = piles, m = per_pile;
+    for (int c = 0; c < columns; ++c) {
+      for (int j = 0; j < n; ++j) {
+        const Cplx* inv = &preconditioner[static_cast<std::size_t>(j) * packed];
+        if (m == 1) {
+          float* rr = re(r, c, 0);
+          float* zr = re(z, c, 0);
+          const Cplx v = inv[0] * Cplx(rr[j], rr[n + j]);
+          zr[j] = v.real(), zr[n + j] = v.imag();
+        } else {
+          float *r0 = re(r, c, 0), *r1 = re(r, c, 1), *z0 = re(z, c, 0), *z1 = re(z, c, 1);
+          const Cplx u(r0[j], r0[n + j]), w(r1[j], r1[n + j]);
+          const Cplx v0 = inv[0] * u + inv[1] * w, v1 = inv[1] * u + inv[2] * w;
+          z0[j] = v0.real(), z0[n + j] = v0.imag(), z1[j] = v1.real(), z1[n + j] = v1.imag();
+        }
+      }
+    }
+  }
+
+  // Inverts every pile's own block; false when one is singular or not finite.
+  bool prepare_preconditioner(const GroupFlexibility& f) {
+    for (int j = 0; j < piles; ++j) {
+      const Cplx* o = &f.own[static_cast<std::size_t>(j) * packed];
+      Cplx* inv = &preconditioner[static_cast<std::size_t>(j) * packed];
+      if (per_pile == 1) {
+        inv[0] = Real{1} / o[0];
+      } else {
+        const Cplx det = o[0] * o[2] - o[1] * o[1];
+        inv[0] = o[2] / det, inv[1] = -o[1] / det, inv[2] = o[0] / det;
+      }
+      if (!all_finite(inv, packed)) return false;
+    }
+    return true;
+  }
+
+  // Unconjugated product u_c^T v_c and squared norm of column c, in double.
+  Z dot(const std::vector<float>& u, const std::vector<float>& v, int c) const {
+    double sr = 0, si = 0;
+    const std::size_t first = 2 * static_cast<std::size_t>(order) * c;
+    for (int a = 0; a < per_pile; ++a) {
+      const std::size_t l = first + 2 * static_cast<std::size_t>(piles) * a;
+      for (int j = 0; j < piles; ++j) {
+        const double ur = u[l + j], ui = u[l + piles + j], vr = v[l + j], vi = v[l + piles + j];
+        sr += ur * vr - ui * vi;
+        si += ur * vi + ui * vr;
+      }
+    }
+    return {sr, si};
+  }
+  double norm2(const std::vector<float>& u, int c) const {
+    double s = 0;
+    const std::size_t first = 2 * static_cast<std::size_t>(order) * c;
+    for (std::size_t i = first; i < first + 2 * static_cast<std::size_t>(order); ++i) s += double{u[i]} * u[i];
+    return s;
+  }
+  // u_c = s u_c + t v_c.
+  void combine(std::vector<float>& u, Z s, const std::vector<float>& v, Z t, int c) {
+    const auto sr = static_cast<float>(s.real()), si = static_cast<float>(s.imag());
+    const auto tr = static_cast<float>(t.real()), ti = static_cast<float>(t.imag());
+    for (int a = 0; a < per_pile; ++a) {
+      const std::size_t l = lane(piles, per_pile, c, a);
+      for (int j = 0; j < piles; ++j) {
+        const float ur = u[l + j], ui = u[l + piles + j], vr = v[l + j], vi = v[l + piles + j];
+        u[l + j] = sr * ur - si * ui + tr * vr - ti * vi;
+        u[l + piles + j] = sr * ui + si * ur + tr * vi + ti * vr;
+      }
+    }
+  }
+
+  // The start: the two previous solutions extrapolated, the previous one, or zero.
+  bool initial_guess(int columns) {
+    const std::size_t size = lanes(columns);
+    if (history_columns != columns) history = 0;
+    for (std::size_t i = 0; i < size; ++i)
+      x[i] = history >= 2 ? 2 * previous[0][i] - previous[1][i] : history == 1 ? previous[0][i] : 0.0f;
+    return history > 0;
+  }
+
+  // Conjugate-orthogonal conjugate gradients for all columns; false on breakdown or when the
+  // cap is reached first. On success x holds the solutions and r their residuals.
+  bool iterate(const GroupFlexibility& f, int columns) {
+    const std::size_t size = lanes(columns);
+    if (initial_guess(columns)) {
+      multiply(f, x, q, columns);
+      for (std::size_t i = 0; i < size; ++i) r[i] = b[i] - q[i];
+    } else {
+      std::copy_n(b.begin(), size, r.begin());
+    }
+    precondition(columns);
+    std::copy_n(z.begin(), size, p.begin());
+    Z rho[kMaxColumns];
+    double limit[kMaxColumns];
+    bool active[kMaxColumns];
+    int remaining = 0;
+    for (int c = 0; c < columns; ++c) {
+      limit[c] = kTolerance * kTolerance * norm2(b, c);
+      rho[c] = dot(r, z, c);
+      active[c] = !(norm2(r, c) <= limit[c]);
+      if (limit[c] == 0) {  // a zero column of B: its solution is zero
+        active[c] = false;
+        for (std::size_t i = 2 * static_cast<std::size_t>(order) * c; i < 2 * static_cast<std::size_t>(order) * (c + 1); ++i)
+          x[i] = r[i] = 0;
+      }
+      remaining += active[c];
+    }
+    for (int it = 0; remaining > 0; ++it) {
+      if (it == cap) return false;
+      unsigned mask = 0;
+      for (int c = 0; c < columns; ++c) mask |= active[c] ? 1u << c : 0u;
+      multiply(f, p, q, columns, mask);
+      ++counts.iterations;
+      for (int c = 0; c < columns; ++c) {
+        if (!active[c]) continue;
+        const Z mu = dot(p, q, c);
+        if (mu == Z{} || !finite(mu) || !finite(rho[c])) return false;
+        const Z alpha = rho[c] / mu;
+        combine(x, 1, p, alpha, c);
+        combine(r, 1, q, -alpha, c);
+      }
+      precondition(columns);
+      for (int c = 0; c < columns; ++c) {
+        if (!active[c]) continue;
+        if (norm2(r, c) <= limit[c]) {
+          active[c] = false;
+          --remaining;
+          continue;
+        }
+        const Z next = dot(r, z, c);
+        if (next == Z{} || !finite(next)) return false;
+        combine(p, next / rho[c], z, 1, c);
+        rho[c] = next;
+      }
+    }
+    return true;
+  }
+
+  // Split form <-> the caller's column-major layout (row i m + a of column c).
+  void to_columns(const std::vector<float>& v, Cplx* out, int columns) {
+    for (int c = 0; c < columns; ++c)
+      for (int a = 0; a < per_pile; ++a) {
+        const float* s = v.data() + lane(piles, per_pile, c, a);
+        for (int j = 0; j < piles; ++j)
+          out[j * per_pile + a + static_cast<std::size_t>(c) * order] = Cplx(s[j], s[piles + j]);
+      }
+  }
+  void from_columns(const Cplx* in, std::vector<float>& v, int columns) {
+    for (int c = 0; c < columns; ++c)
+      for (int a = 0; a < per_pile; ++a) {
+        float* s = v.data() + lane(piles, per_pile, c, a);
+        for (int j = 0; j < piles; ++j) {
+          const Cplx t = in[j * per_pile + a + static_cast<std::size_t>(c) * order];
+          s[j] = t.real(), s[piles + j] = t.imag();
+        }
+      }
+  }
+
+  // F written out and factorised with pivoting; x solved with one step of refinement, r its
+  // residual.
+  GroupSolveResult factorise(const GroupFlexibility& f, int columns) {
+    ++counts.factorised;
+    const std::size_t size = lanes(columns);
+    if (!form_group_flexibility(f, dense.data(), order)) return {false, kGroupNotFinite};
+    if (!lu_factor(dense.data(), order, order, rows.data())) return {false, kGroupSingular};
+    to_columns(b, dense_x.data(), columns);
+    lu_solve(dense.data(), order, order, rows.data(), dense_x.data(), columns);
+    from_columns(dense_x.data(), x, columns);
+    for (int step = 0; step < 2; ++step) {
+      multiply(f, x, q, columns);
+      for (std::size_t i = 0; i < size; ++i) r[i] = b[i] - q[i];
+      if (step == 1) break;
+      to_columns(r, dense_x.data(), columns);
+      lu_solve(dense.data(), order, order, rows.data(), dense_x.data(), columns);
+      from_columns(dense_x.data(), q, columns);
+      for (std::size_t i = 0; i < size; ++i) x[i] += q[i];
+    }
+    return {};
+  }
+
+  // k = B^T X + X^T R, made exactly symmetric as B^T F^-1 B is.
+  void variational_stiffness(int columns, Cplx* k) {
+    for (int qc = 0; qc < columns; ++qc)
+      for (int pc = 0; pc <= qc; ++pc) {
+        k[pc + qc * columns] = k[qc + pc * columns] = Cplx(cross(pc, qc));
+      }
+  }
+  // Half of b_p^T x_q + b_q^T x_p + x_p^T r_q + x_q^T r_p, in double.
+  Z cross(int pc, int qc) const {
+    double sr = 0, si = 0;
+    const std::size_t lp = 2 * static_cast<std::size_t>(order) * pc, lq = 2 * static_cast<std::size_t>(order) * qc;
+    for (int a = 0; a < per_pile; ++a) {
+      const std::size_t o = 2 * static_cast<std::size_t>(piles) * a;
+      for (int j = 0; j < piles; ++j) {
+        const std::size_t ip = lp + o + j, iq = lq + o + j, n = piles;
+        const double bp = b[ip], bq = b[iq];
+        const double xpr = x[ip], xpi = x[ip + n], xqr = x[iq], xqi = x[iq + n];
+        const double rpr = r[ip], rpi = r[ip + n], rqr = r[iq], rqi = r[iq + n];
+        sr += bp * xqr + bq * xpr + xpr * rqr - xpi * rqi + xqr * rpr - xqi * rpi;
+        si += bp * xqi + bq * xpi + xpr * rqi + xpi * rqr + xqr * rpi + xqi * rpr;
+      }
+    }
+    return {0.5 * sr, 0.5 * si};
+  }
 };
 
 GroupSolver::GroupSolver() : work_(std::make_unique<Work>()) {}
 GroupSolver::~GroupSolver() = default;
 
+void GroupSolver::limit(int threads, int iterations) {
+  assert(threads >= 1 && iterations >= 0);
+  work_->threads = threads;
+  work_->cap = iterations;
+}
+
+GroupSolver::Counts GroupSolver::counts() const { return work_->counts; }
+
 void GroupSolver::prepare(int piles, int per_pile) {
   assert(piles >= 1 && (per_pile == 1 || per_pile == 2));
   Work& w = *work_;
+  w.stop_helper();
   w.piles = piles;
   w.per_pile = per_pile;
   w.order = piles * per_pile;
+  w.packed = GroupFlexibility::packed(per_pile);
+  w.pairs = static_cast<long>(piles) * (piles - 1) / 2;
+  w.counts = {};
+  w.history = 0;
   const auto order = static_cast<std::size_t>(w.order);
+  w.blocks.assign(2 * static_cast<std::size_t>(w.packed) * w.pairs, 0.0f);
+  for (auto* v : {&w.b, &w.x, &w.r, &w.z, &w.p, &w.q, &w.half[0], &w.half[1], &w.previous[0], &w.previous[1]})
+    v->assign(w.lanes(kMaxColumns), 0.0f);
+  w.preconditioner.assign(static_cast<std::size_t>(piles) * w.packed, Cplx{});
   w.dense.assign(order * order, Cplx{});
+  w.dense_x.assign(order * kMaxColumns, Cplx{});
   w.rows.assign(order, 0);
-  w.x.assign(order * kMaxColumns, Cplx{});
-  w.r.assign(order * kMaxColumns, Cplx{});
-  w.t.assign(order * kMaxColumns, Cplx{});
+  // The first half takes the first rows of the triangle, which hold the most pairs.
+  w.split_row = 0;
+  w.split_pair = 0;
+  while (w.split_row < piles - 1 && 2 * w.split_pair < w.pairs) w.split_pair += piles - 1 - w.split_row++;
+  if (w.threads >= 2 && w.pairs >= kThreadedPairs && std::thread::hardware_concurrency() >= 2) w.start_helper();
 }
 
-void GroupSolver::restart() {}
+void GroupSolver::restart() { work_->history = 0; }
 
 GroupSolveResult GroupSolver::stiffness(const GroupFlexibility& f, const Real* b, int columns, Cplx* k) {
   Work& w = *work_;
   assert(f.piles == w.piles && f.per_pile == w.per_pile && columns >= 1 && columns <= kMaxColumns);
-  const int order = w.order;
-  const auto size = static_cast<std::size_t>(order) * columns;
-  if (!form_group_flexibility(f, w.dense.data(), order)) return {false, kGroupNotFinite};
-  if (!lu_factor(w.dense.data(), order, order, w.rows.data())) return {false, kGroupSingular};
-  for (std::size_t i = 0; i < size; ++i) w.x[i] = b[i];
-  lu_solve(w.dense.data(), order, order, w.rows.data(), w.x.data(), columns);
-  // One step of refinement against the packed flexibility, then the residual of the refined
-  // solution for the stiffness below.
-  apply(f, w.x.data(), w.t.data(), columns);
-  for (std::size_t i = 0; i < size; ++i) w.r[i] = b[i] - w.t[i];
-  lu_solve(w.dense.data(), order, order, w.rows.data(), w.r.data(), columns);
-  for (std::size_t i = 0; i < size; ++i) w.x[i] += w.r[i];
-  apply(f, w.x.data(), w.t.data(), columns);
-  for (std::size_t i = 0; i < size; ++i) w.r[i] = b[i] - w.t[i];
-  // K = B^T X + X^T R with R = B - F X: for X = F^-1 B - E it is B^T F^-1 B - E^T F E, so its
-  // error is quadratic in the error of X. Both halves are accumulated in double and the result
-  // is made exactly symmetric, as B^T F^-1 B is.
-  for (int q = 0; q < columns; ++q) {
-    for (int p = 0; p <= q; ++p) {
-      std::complex<double> sum{};
-      for (int i = 0; i < order; ++i) {
-        const std::size_t ip = i + static_cast<std::size_t>(p) * order, iq = i + static_cast<std::size_t>(q) * order;
-        sum += double{b[ip]} * std::complex<double>(w.x[iq]) + double{b[iq]} * std::complex<double>(w.x[ip]);
-        sum += std::complex<double>(w.x[ip]) * std::complex<double>(w.r[iq]) +
-               std::complex<double>(w.x[iq]) * std::complex<double>(w.r[ip]);
-      }
-      k[p + q * columns] = k[q + p * columns] = Cplx(sum * 0.5);
-    }
+  assert(f.own.size() == static_cast<std::size_t>(w.piles) * w.packed &&
+         f.factors.size() == static_cast<std::size_t>(w.pairs) * w.packed);
+  ++w.counts.solves;
+  w.job_f = &f;
+  w.run(Work::Job::Form);
+  // Identical rows make F singular even where the iteration would converge (B's rows for two
+  // piles in one place are identical too).
+  if (w.ones[0] + w.ones[1] > 0 && coincident_piles(f)) {
+    w.history = 0;
+    return {false, kGroupSingular};
   }
-  for (int i = 0; i < columns * columns; ++i)
-    if (!finite(k[i])) return {false, kGroupStiffnessNotFinite};
-  return {};
+  for (int c = 0; c < columns; ++c)
+    for (int a = 0; a < w.per_pile; ++a) {
+      float* s = w.re(w.b, c, a);
+      for (int j = 0; j < w.piles; ++j) {
+        s[j] = b[j * w.per_pile + a + static_cast<std::size_t>(c) * w.order];
+        s[w.piles + j] = 0;
+      }
+    }
+  GroupSolveResult result;
+  const bool solved = w.cap > 0 && w.prepare_preconditioner(f) && w.iterate(f, columns);
+  if (!solved) result = flexibility_finite(f) ? w.factorise(f, columns) : GroupSolveResult{false, kGroupNotFinite};
+  if (result.ok) {
+    w.variational_stiffness(columns, k);
+    if (!all_finite(k, static_cast<std::size_t>(columns) * columns))
+      result = {false, flexibility_finite(f) ? kGroupStiffnessNotFinite : kGroupNotFinite};
+  }
+  if (!result.ok) {
+    w.history = 0;
+    return result;
+  }
+  std::swap(w.previous[1], w.previous[0]);
+  std::copy_n(w.x.begin(), w.lanes(columns), w.previous[0].begin());
+  w.history = std::min(w.history + 1, 2);
+  w.history_columns = columns;
+  return result;
 }
 
 }  // namespace korval::engine

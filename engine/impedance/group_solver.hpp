@@ -2,6 +2,8 @@
 // report, and the pivoted factorisation that takes over when the iterative solve cannot.
 #pragma once
 
+#include <cmath>
+
 #include "engine/impedance/group_flexibility.hpp"
 #include "engine/numeric.hpp"
 
@@ -12,6 +14,8 @@ inline constexpr const char* kGroupNotFinite = "group flexibility matrix not fin
 inline constexpr const char* kGroupSingular = "group flexibility matrix singular";
 inline constexpr const char* kGroupZeroPivot = "zero pivot in the group flexibility matrix";
 inline constexpr const char* kGroupStiffnessNotFinite = "group stiffness not finite";
+
+inline bool finite(Cplx z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
 
 // Writes F (order n m) into a, column-major with leading dimension lda: the piles' own blocks
 // on the diagonal, reference(a, b) * factor_ij(a, b) between piles i and j. Returns false when

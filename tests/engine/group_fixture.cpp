@@ -32,12 +32,13 @@ void head_flexibility(int m, double a0, double softer, Cplx* block) {
 
 }  // namespace
 
-GroupCase grid_group(int nx, int ny, int m, double a0, double spacing) {
+GroupCase grid_group(int nx, int ny, int m, double a0, double spacing, bool dynamic) {
   const int n = nx * ny, e = engine::GroupFlexibility::packed(m);
   const double d = 0.6, s = spacing * d, half = 0.5 * s * std::max(nx - 1, ny - 1) + d, height = 1.5;
   GroupCase g;
   g.f.resize(n, m);
   head_flexibility(m, a0, 1.0, g.f.reference);
+  const double fa0 = dynamic ? a0 : 0.0;
   std::vector<double> x(n), y(n);
   for (int i = 0; i < n; ++i) {
     x[i] = s * (i % nx) - 0.5 * s * (nx - 1);
@@ -50,11 +51,11 @@ GroupCase grid_group(int nx, int ny, int m, double a0, double spacing) {
       const double c2 = dx * dx / (dx * dx + dy * dy), s2 = 1 - c2;
       Cplx* p = &g.f.factors[engine::GroupFlexibility::pair_index(n, i, j) * e];
       if (m == 1) {
-        p[0] = factor(0.5, 0.7, ratio, a0);
+        p[0] = factor(0.5, 0.7, ratio, fa0);
       } else {
-        p[0] = factor(0.41 * c2 + 0.2 * s2, 0.73 * c2 + 0.84 * s2, ratio, a0);
-        p[1] = factor(0.17 * c2 + 0.05 * s2, 1.1 * c2 + 1.3 * s2, ratio, a0);
-        p[2] = factor(0.07 * c2 + 0.02 * s2, 1.24 * c2 + 1.42 * s2, ratio, a0);
+        p[0] = factor(0.41 * c2 + 0.2 * s2, 0.73 * c2 + 0.84 * s2, ratio, fa0);
+        p[1] = factor(0.17 * c2 + 0.05 * s2, 1.1 * c2 + 1.3 * s2, ratio, fa0);
+        p[2] = factor(0.07 * c2 + 0.02 * s2, 1.24 * c2 + 1.42 * s2, ratio, fa0);
       }
     }
   }
@@ -93,25 +94,36 @@ std::vector<std::complex<double>> double_stiffness(const GroupCase& g) {
           a[(i * m + r) + static_cast<std::size_t>(j * m + s) * order] = v;
         }
   for (std::size_t i = 0; i < x.size(); ++i) x[i] = g.b[i];
-  // Gaussian elimination with partial pivoting, by columns.
+  // Gaussian elimination with partial pivoting, by columns; the inner loops on plain doubles
+  // (real and imaginary parts side by side), which keeps the sanitizer build quick.
+  auto sub_scaled = [](Z* to, const Z* from, Z scale, int first, int last) {
+    double* t = reinterpret_cast<double*>(to);
+    const double* f = reinterpret_cast<const double*>(from);
+    const double sr = scale.real(), si = scale.imag();
+    for (int i = first; i < last; ++i) {
+      const double fr = f[2 * i], fi = f[2 * i + 1];
+      t[2 * i] -= fr * sr - fi * si;
+      t[2 * i + 1] -= fr * si + fi * sr;
+    }
+  };
   for (int k = 0; k < order; ++k) {
     Z* ck = &a[static_cast<std::size_t>(k) * order];
     int p = k;
     for (int i = k + 1; i < order; ++i)
-      if (std::abs(ck[i]) > std::abs(ck[p])) p = i;
+      if (std::norm(ck[i]) > std::norm(ck[p])) p = i;
     if (p != k) {
       for (int j = 0; j < order; ++j) std::swap(a[k + static_cast<std::size_t>(j) * order], a[p + static_cast<std::size_t>(j) * order]);
       for (int j = 0; j < c; ++j) std::swap(x[k + static_cast<std::size_t>(j) * order], x[p + static_cast<std::size_t>(j) * order]);
     }
-    for (int i = k + 1; i < order; ++i) ck[i] /= ck[k];
+    const Z inverse = 1.0 / ck[k];
+    for (int i = k + 1; i < order; ++i) ck[i] *= inverse;
     for (int j = k + 1; j < order; ++j) {
       Z* cj = &a[static_cast<std::size_t>(j) * order];
-      const Z akj = cj[k];
-      for (int i = k + 1; i < order; ++i) cj[i] -= ck[i] * akj;
+      sub_scaled(cj, ck, cj[k], k + 1, order);
     }
     for (int j = 0; j < c; ++j) {
       Z* xj = &x[static_cast<std::size_t>(j) * order];
-      for (int i = k + 1; i < order; ++i) xj[i] -= ck[i] * xj[k];
+      sub_scaled(xj, ck, xj[k], k + 1, order);
     }
   }
   for (int j = 0; j < c; ++j) {
@@ -119,7 +131,7 @@ std::vector<std::complex<double>> double_stiffness(const GroupCase& g) {
     for (int k = order - 1; k >= 0; --k) {
       const Z* ck = &a[static_cast<std::size_t>(k) * order];
       xj[k] /= ck[k];
-      for (int i = 0; i < k; ++i) xj[i] -= ck[i] * xj[k];
+      sub_scaled(xj, ck, xj[k], 0, k);
     }
   }
   std::vector<Z> k(static_cast<std::size_t>(c) * c);

@@ -24,8 +24,10 @@ struct GroupCase {
 // (B columns: Z, rotations about X and Y), m = 2: the x direction of fixed heads (B columns: X,
 // rotations about Y and Z); rotations scaled by the half-width of the group so that every
 // entry of the cap stiffness has the unit of a force per length. a0 is the dimensionless
-// frequency; every seventh pile is battered (its own block differs from the reference).
-GroupCase grid_group(int nx, int ny, int m, double a0, double spacing = 3.0);
+// frequency of the piles' flexibility, and of the factors when `dynamic` (below the switch to
+// dynamic factors they are static); every seventh pile is battered (its own block differs
+// from the reference).
+GroupCase grid_group(int nx, int ny, int m, double a0, double spacing = 3.0, bool dynamic = true);
 
 // B^T F^-1 B of the same model in double precision: F written out in double and solved by
 // Gaussian elimination with partial pivoting.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <limits>
@@ -47,14 +48,19 @@ TEST(GroupStiffness, TwoPilesMatchTheClosedForm) {
 }
 
 // Small groups, vertical and lateral, static and dynamic: the literal method within single
-// precision of the double solve, the solver within the accuracy the cap matrix needs.
+// precision of the double solve, the solver within the accuracy the cap matrix needs. A cap
+// motion that reaches no pile head (pinned heads with the centre of gravity at their level) is
+// a zero column of B and gives zero stiffness.
 TEST(GroupStiffness, SmallGroupsAgreeWithDoublePrecision) {
   struct Case {
     int nx, ny, m;
     double a0;
+    bool zero_column;
   };
-  for (const Case c : {Case{2, 1, 1, 0.0}, Case{3, 3, 1, 0.4}, Case{4, 3, 2, 0.0}, Case{5, 4, 2, 1.3}, Case{1, 1, 2, 0.2}}) {
-    const GroupCase g = grid_group(c.nx, c.ny, c.m, c.a0);
+  for (const Case c : {Case{2, 1, 1, 0.0, false}, Case{3, 3, 1, 0.4, false}, Case{4, 3, 2, 0.0, false},
+                       Case{5, 4, 2, 1.3, false}, Case{1, 1, 2, 0.2, false}, Case{4, 4, 1, 0.5, true}}) {
+    GroupCase g = grid_group(c.nx, c.ny, c.m, c.a0);
+    if (c.zero_column) std::fill(g.b.begin() + c.nx * c.ny, g.b.begin() + 2 * c.nx * c.ny, 0.0f);
     const auto reference = double_stiffness(g);
     Cplx literal[9], solved[9];
     const std::string name = std::to_string(c.nx) + "x" + std::to_string(c.ny) + " m=" + std::to_string(c.m) +
@@ -86,7 +92,10 @@ TEST(GroupStiffness, ZeroPivotIsNamedByTheLiteralMethodAndPivotedByTheSolver) {
   EXPECT_LT(relative_difference(&k, double_stiffness(g)), 1e-6);
 }
 
-// A singular or non-finite flexibility never yields numbers: both methods say why.
+// A singular or non-finite flexibility never yields numbers: both methods say why. Two piles in
+// one place (identical rows of F and of B) leave the equations consistent, so an iteration would
+// converge; rows that are only proportional are caught by the factorisation once the iteration
+// fails.
 TEST(GroupStiffness, SingularAndNonFiniteFlexibilitiesAreNamed) {
   static constexpr Real nan = std::numeric_limits<Real>::quiet_NaN(), inf = std::numeric_limits<Real>::infinity();
   struct Case {
@@ -98,9 +107,21 @@ TEST(GroupStiffness, SingularAndNonFiniteFlexibilitiesAreNamed) {
   const Case cases[] = {
       {"two piles in one place",
        [](GroupCase& g) {
+         g.f.own[1] = g.f.own[0] = g.f.reference[0];
          g.f.factors[GroupFlexibility::pair_index(12, 0, 1)] = 1;
          for (int j = 2; j < 12; ++j)
            g.f.factors[GroupFlexibility::pair_index(12, 1, j)] = g.f.factors[GroupFlexibility::pair_index(12, 0, j)];
+         for (int c = 0; c < g.columns; ++c) g.b[1 + 12 * c] = g.b[12 * c];
+       },
+       kGroupSingular, kGroupZeroPivot},
+      {"two piles with proportional rows",
+       [](GroupCase& g) {
+         g.f.own[0] = g.f.reference[0];
+         g.f.own[1] = Real{4} * g.f.reference[0];
+         g.f.factors[GroupFlexibility::pair_index(12, 0, 1)] = 2;
+         for (int j = 2; j < 12; ++j)
+           g.f.factors[GroupFlexibility::pair_index(12, 1, j)] =
+               Real{2} * g.f.factors[GroupFlexibility::pair_index(12, 0, j)];
        },
        kGroupSingular, kGroupZeroPivot},
       {"a factor not a number", [](GroupCase& g) { g.f.factors[7] = Cplx(nan, 0); }, kGroupNotFinite, kGroupNotFinite},
@@ -111,8 +132,6 @@ TEST(GroupStiffness, SingularAndNonFiniteFlexibilitiesAreNamed) {
   };
   for (const Case& c : cases) {
     GroupCase g = grid_group(4, 3, 1, 0.0);
-    // The first two piles identical, so that equal factors put them in one place.
-    g.f.own[0] = g.f.own[1] = g.f.reference[0];
     c.spoil(g);
     Cplx k[9];
     const GroupSolveResult solved = solve(g, k);
@@ -121,6 +140,95 @@ TEST(GroupStiffness, SingularAndNonFiniteFlexibilitiesAreNamed) {
     const GroupSolveResult literal = literal_group_stiffness(g.f, g.b.data(), g.columns, k);
     EXPECT_FALSE(literal.ok) << c.name;
     EXPECT_STREQ(literal.reason, c.literal_reason) << c.name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A sweep of frequencies across the switch from static to dynamic factors, with the restart
+// there: every stiffness within the accuracy the cap matrix needs, found by iteration alone,
+// and the solutions of earlier frequencies shortening the later solves.
+TEST(GroupSolver, FrequencySweepAcrossTheSwitch) {
+  for (const int m : {1, 2}) {
+    GroupSolver solver;
+    solver.prepare(10 * 8, m);
+    long cold = 0, warm = 0;
+    for (int k = 1; k <= 24; ++k) {
+      const double omega = 1.0 * k;
+      const bool dynamic = omega > 10;
+      if (dynamic && omega - 1 <= 10) solver.restart();
+      const GroupCase g = grid_group(10, 8, m, 0.004 * omega, 3.0, dynamic);
+      Cplx kf[9];
+      const long before = solver.counts().iterations;
+      ASSERT_TRUE(solver.stiffness(g.f, g.b.data(), g.columns, kf).ok) << k;
+      EXPECT_LT(relative_difference(kf, double_stiffness(g)), 1e-5) << "m=" << m << " at " << omega << " rad/s";
+      (k == 1 || k == 11 ? cold : warm) += solver.counts().iterations - before;
+    }
+    EXPECT_EQ(solver.counts().solves, 24);
+    EXPECT_EQ(solver.counts().factorised, 0) << "m=" << m;
+    EXPECT_LT(warm / 22.0, cold / 2.0) << "m=" << m << ": starting from earlier solutions saves iterations";
+  }
+}
+
+// Whatever stops the iteration, the pivoted factorisation gives the same stiffness.
+TEST(GroupSolver, FactorisationTakesOverWhenTheIterationStops) {
+  struct Case {
+    const char* name;
+    int iterations;
+    bool rigid_pile;  // a pile without flexibility of its own: no preconditioner
+  };
+  for (const Case c : {Case{"no iterations allowed", 0, false}, Case{"one iteration allowed", 1, false},
+                       Case{"a pile without own flexibility", GroupSolver::kIterations, true}}) {
+    for (const int m : {1, 2}) {
+      GroupCase g = grid_group(6, 5, m, 0.3);
+      if (c.rigid_pile)
+        for (int e = 0; e < GroupFlexibility::packed(m); ++e) g.f.own[4 * GroupFlexibility::packed(m) + e] = 0;
+      GroupSolver solver;
+      solver.limit(2, c.iterations);
+      solver.prepare(g.f.piles, m);
+      Cplx k[9];
+      ASSERT_TRUE(solver.stiffness(g.f, g.b.data(), g.columns, k).ok) << c.name;
+      EXPECT_EQ(solver.counts().factorised, 1) << c.name << " m=" << m;
+      EXPECT_LT(relative_difference(k, double_stiffness(g)), 1e-5) << c.name << " m=" << m;
+    }
+  }
+}
+
+// The rows of the pair triangle are shared between the threads in the same way whatever their
+// number, so one thread and two give the same numbers to the last bit.
+TEST(GroupSolver, ResultDoesNotDependOnTheThreads) {
+  GroupSolver one, two;
+  one.limit(1);
+  two.limit(2);
+  one.prepare(12 * 10, 2);
+  two.prepare(12 * 10, 2);
+  for (const double a0 : {0.1, 0.11, 0.12}) {
+    const GroupCase g = grid_group(12, 10, 2, a0);
+    Cplx k1[9], k2[9];
+    ASSERT_TRUE(one.stiffness(g.f, g.b.data(), g.columns, k1).ok);
+    ASSERT_TRUE(two.stiffness(g.f, g.b.data(), g.columns, k2).ok);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(k1[i], k2[i]) << "a0=" << a0 << " entry " << i;
+  }
+}
+
+// The largest group: 25 x 20 piles at 3 diameters, vertical below and above the switch and
+// lateral above it, within 1e-5 of the largest entry of the double-precision stiffness.
+TEST(GroupSolver, FiveHundredPilesAgreeWithDoublePrecision) {
+  struct Case {
+    int m;
+    double a0;
+    bool dynamic;
+  };
+  for (const Case c : {Case{1, 0.02, false}, Case{1, 0.3, true}, Case{2, 0.3, true}}) {
+    const GroupCase g = grid_group(25, 20, c.m, c.a0, 3.0, c.dynamic);
+    GroupSolver solver;
+    solver.prepare(g.f.piles, c.m);
+    Cplx k[9];
+    ASSERT_TRUE(solver.stiffness(g.f, g.b.data(), g.columns, k).ok);
+    EXPECT_EQ(solver.counts().factorised, 0);
+    EXPECT_LT(relative_difference(k, double_stiffness(g)), 1e-5) << "m=" << c.m << " a0=" << c.a0;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <memory>
@@ -224,9 +225,13 @@ TEST(InteractingGroup, FactorsSwitchAtTenRadiansPerSecond) {
   const Matrix6 low = cap(g, kp, 5), at = cap(g, kp, 10), above = cap(g, kp, 10.001f);
   cap(g, kp, 60);
   const Matrix6 again = cap(g, kp, 5);
+  // Against the largest entry: the solver starts each frequency from the solutions of the ones
+  // before, so entries that vanish by symmetry come out as rounding, not as exact zeros.
+  Real scale = 0;
+  for (const Cplx& v : low.a) scale = std::max(scale, std::abs(v));
   for (int e = 0; e < 36; ++e) {
-    EXPECT_LE(std::abs(at.a[e] - low.a[e]), 1e-6f * std::abs(low.a[e])) << "entry " << e;
-    EXPECT_LE(std::abs(again.a[e] - low.a[e]), 1e-6f * std::abs(low.a[e])) << "entry " << e;
+    EXPECT_LE(std::abs(at.a[e] - low.a[e]), 1e-6f * scale) << "entry " << e;
+    EXPECT_LE(std::abs(again.a[e] - low.a[e]), 1e-6f * scale) << "entry " << e;
   }
   // The dynamic factors start with their phase offsets: the vertical damping jumps.
   EXPECT_GT(std::abs(above(3, 3) - at(3, 3)), 1e-3f * std::abs(at(3, 3)));
