@@ -19,7 +19,7 @@ constexpr const char* kMessageMarks[] = {
     "ERROR",     "INVALID", "UNRECOGNIZED",  "PRECEEDED", "INSUFFICIENT", "NOT SET",    "TERMINATE",
     "BAD DATA",  "IMPROPER", "EXPECTED",     "MISSING",   "NOT ALLOWED",  "NOT GOOD",   "INADMISSABLE",
     "TOO LONG",  "TRUNCATED", "IGNORE",      "END OF FILE", "EXCEEDS",    "CANNOT",     "MUST",
-    "NOT ANALYSED", "NOT YET", "NOT DEFINED", "ONLY ONE FREQUENCY", "ONLY TWO FREQUENCIES", "NOT BATTERED"};
+    "NOT ANALYSED", "NOT DEFINED", "ONLY ONE FREQUENCY", "ONLY TWO FREQUENCIES", "NOT BATTERED"};
 
 // A message paragraph longer than this is an echo block that a message interrupts; only its
 // marked lines are kept.

@@ -60,14 +60,10 @@ void set_element(const InputModel& in, const PileLayer& p, int j, PileSection se
   e.ku = k.ku, e.kw = k.kw, e.kpsi = k.kpsi, e.keta = k.keta;
 }
 
-CutOffFlags cut_off_flags(const PileRun& run, Real omega) {
-  return {omega <= run.cut.shear, omega <= run.cut.compression};
-}
-
 // The soil springs of every layer for the radii of one call.
 void section_springs(const InputModel& in, const PileRun& run, Real omega, PileSection section,
                      LayerSprings* springs) {
-  const CutOffFlags flags = cut_off_flags(run, omega);
+  const CutOffFlags flags = cut_off_flags(run.cut, omega);
   for (int j = 0; j < run.layers; ++j)
     springs[j] = layer_springs(in, run, j, section_radius(in, run, j, section), omega, flags);
 }
@@ -84,7 +80,7 @@ const char* head_impedances(const InputModel& in, const PileRun& run, Real omega
     if (in.element[j].thickness != 0) set_element(in, run.layer[j], j, section, k, elements[n++]);
   }
   const Real tip_radius = run.layers > 0 ? section_radius(in, run, run.layers - 1, section) : 0;
-  const TipSprings tip = tip_springs(in.below, run.tip_modulus, tip_radius, omega, cut_off_flags(run, omega));
+  const TipSprings tip = tip_springs(in.below, run.tip_modulus, tip_radius, omega, cut_off_flags(run.cut, omega));
   return condense_member(elements, n, tip, in.body.static_load, omega, problems, head);
 }
 
@@ -102,6 +98,10 @@ const char* pinned_head(const HeadImpedances& h, CplxD& pinned) {
 }
 
 }  // namespace
+
+CutOffFlags cut_off_flags(const CutOffFrequencies& cut, Real omega) {
+  return {omega <= cut.shear, omega <= cut.compression};
+}
 
 PileHeadResult single_pile(const InputModel& in, const PileRun& run, Real omega, PileSection section,
                            SinglePileRecord& record) {
@@ -129,7 +129,7 @@ PileHeadResult pile_head_matrix(const InputModel& in, const PileRun& run, Real o
   // reactions of a layer are evaluated once for each distinct radius, only those each call
   // uses, and a pile of circular sections needs no third call.
   LayerSprings mean_springs[kMaxLayers], x_springs[kMaxLayers], y_springs[kMaxLayers];
-  const CutOffFlags flags = cut_off_flags(run, omega);
+  const CutOffFlags flags = cut_off_flags(run.cut, omega);
   for (int j = 0; j < run.layers; ++j) {
     const Real rm = run.layer[j].mean_radius, rx = in.element[j].radius_x, ry = in.element[j].radius_y;
     const bool x_is_mean = rx == rm;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/impedance/pile_member.hpp"
+#include "engine/impedance/side_reaction.hpp"
 #include "engine/numeric.hpp"
 #include "engine/run_state.hpp"
 
@@ -16,6 +17,11 @@ struct CutOffFrequencies {
 };
 
 CutOffFrequencies cut_off_frequencies(const InputModel& in);
+
+// The flags of the side reactions at circular frequency omega: omega <= omega_s (shear) and
+// omega <= omega_p (compression). The same flags serve every layer along the piles and every
+// side layer of an embedded cap.
+CutOffFlags cut_off_flags(const CutOffFrequencies& cut, Real omega);
 
 // One element of the pile (or body) with what does not change with frequency: the radii of
 // the calls, the layer's soil shear modulus G = unit weight Vs^2 / g, and the element's

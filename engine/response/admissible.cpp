@@ -47,6 +47,24 @@ void check_half_space_soil(Checks& c, const SoilLayer& s, std::string_view whose
   c.non_negative(s.damping, of("MATERIAL DAMPING", whose));
 }
 
+// Poisson's ratio, damping and weakened zone of a soil layer beside a pile, a body or a cap.
+void check_layer_soil(Checks& c, const SoilLayer& s, std::string_view whose, int k) {
+  c.poisson(s.poisson, of("POISSONS RATIO", whose, k));
+  c.non_negative(s.damping, of("MATERIAL DAMPING", whose, k));
+  if (s.weak.thickness != 0) {
+    c.non_negative(s.weak.thickness, of("WEAK ZONE THICKNESS", whose, k));
+    c.positive(s.weak.modulus_ratio, of("WEAK SHEAR RATIO", whose, k));
+    c.non_negative(s.weak.damping, of("WEAK MATERIAL DAMPING", whose, k));
+  }
+}
+
+// Soil that reacts on the side of a cylinder: a layer without velocity adds no reaction.
+void check_reacting_soil(Checks& c, const SoilLayer& s, std::string_view whose, int k) {
+  c.non_negative(s.vs, of("SHEAR WAVE VELOCITY", whose, k));
+  c.non_negative(s.unit_weight, of("UNIT WEIGHT", whose, k));
+  check_layer_soil(c, s, whose, k);
+}
+
 // The pile, or the body of a multilayer foundation: its material, every element's section, the
 // soil alongside each element with its weakened zone, the body material of the lower layers of
 // a multilayer body, and the soil below the tips.
@@ -79,25 +97,18 @@ void check_body(Checks& c, const InputModel& in) {
       c.positive(s.unit_weight, of("UNIT WEIGHT", "LAYER", k));
       c.positive(s.modulus_ratio, of("SHEAR MODULUS RATIO", "LAYER", k));
       c.non_negative(s.damping_ratio, of("DAMPING RATIO", "LAYER", k));
-    } else {  // a layer without velocity adds no soil springs
-      c.non_negative(s.vs, of("SHEAR WAVE VELOCITY", "LAYER", k));
-      c.non_negative(s.unit_weight, of("UNIT WEIGHT", "LAYER", k));
-    }
-    c.poisson(s.poisson, of("POISSONS RATIO", "LAYER", k));
-    c.non_negative(s.damping, of("MATERIAL DAMPING", "LAYER", k));
-    if (s.weak.thickness != 0) {
-      c.non_negative(s.weak.thickness, of("WEAK ZONE THICKNESS", "LAYER", k));
-      c.positive(s.weak.modulus_ratio, of("WEAK SHEAR RATIO", "LAYER", k));
-      c.non_negative(s.weak.damping, of("WEAK MATERIAL DAMPING", "LAYER", k));
+      check_layer_soil(c, s, "LAYER", k);
+    } else {
+      check_reacting_soil(c, s, "LAYER", k);
     }
   }
-  // The side layers of an embedded cap enter the cut-off frequencies of the deposit.
+  // The side layers of an embedded cap react on its sides and enter the cut-off frequencies of
+  // the deposit.
   if (pile && in.embedded)
     for (int k = 1; k <= in.side_layers; ++k) {
       const SoilLayer& s = in.side[k - 1];
       c.non_negative(s.thickness, of("THICKNESS", "SIDE LAYER", k));
-      c.non_negative(s.vs, of("SHEAR WAVE VELOCITY", "SIDE LAYER", k));
-      c.poisson(s.poisson, of("POISSONS RATIO", "SIDE LAYER", k));
+      check_reacting_soil(c, s, "SIDE LAYER", k);
     }
   check_half_space_soil(c, in.below, "SOIL BELOW");
 }

@@ -17,19 +17,6 @@
 namespace korval::engine {
 namespace {
 
-bool side_layers_present(const InputModel& in) {
-  for (int k = 0; k < in.side_layers; ++k)
-    if (in.side[k].thickness > 0 && in.side[k].vs > 0) return true;
-  return false;
-}
-
-// Side layers the analysis does not include yet: those of an embedded pile cap.
-void side_layer_notice(const InputModel& in, Report& report) {
-  if (in.foundation == FoundationType::Pile && in.embedded && side_layers_present(in))
-    report.message({" THE SIDE LAYERS OF THE EMBEDDED CAP ARE NOT YET INCLUDED IN THE ANALYSIS:",
-                    " THE CAP IS ANALYSED ON ITS PILES ALONE"});
-}
-
 // Why the impedance or the response could not be computed at omega; the analysis ends there.
 void failure_at_frequency(Report& report, std::string_view what, Real omega, std::string_view reason) {
   Record title;
@@ -107,7 +94,6 @@ int compute_results(RunState& state, Report& report, PlotData& plot, const RunSt
   results.frequencies = nf;
   plot.count(nf);
   if (!foundation_admissible(in, report)) return InputFatal;
-  side_layer_notice(in, report);
   if (in.load == LoadType::Transient) transient_load_spectra(in, results);
   // Once per run; an interacting group also allocates its pair data and group workspace here.
   const auto impedance = std::make_unique<ImpedanceRun>();

@@ -75,6 +75,10 @@ const char* foundation_impedance(const InputModel& in, ImpedanceRun& run, Real o
         k = cap_matrix(run.group, head);
       else if (const char* failure = run.interaction.cap_matrix(head, omega, k))
         return failure;
+      // The side layers of an embedded cap share the cut-off frequencies of the deposit along
+      // the piles (their own thicknesses are part of its averages).
+      if (in.foundation == FoundationType::Pile && in.embedded)
+        add_side_layers(in, omega, cut_off_flags(run.pile.cut, omega), k);
       break;
     }
     case FoundationType::Unset: k.clear(); break;

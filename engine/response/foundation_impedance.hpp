@@ -1,6 +1,7 @@
 // The impedance matrix of the foundation at its centre of gravity, frequency by frequency:
 // a footing on the half-space or the stratum, the body of a multilayer foundation with the
-// soil column below it, or a pile group whose piles act independently or interact.
+// soil column below it, or a pile group whose piles act independently or interact; an
+// embedded half-space footing or pile cap with the soil of its side layers added.
 #pragma once
 
 #include "engine/impedance/interacting_group.hpp"

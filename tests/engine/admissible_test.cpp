@@ -36,6 +36,12 @@ std::string replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
+// The same pile under a cap embedded in two side layers with weakened zones.
+const std::string kEmbeddedPile =
+    replaced(kPile, "BELOW=300 19.5 0.3 0.03\n",
+             "BELOW=300 19.5 0.3 0.03\nSIDE-CAP\nEMBEDDED=2\n1 1 120 17 0.4 0.05 0.5 0.4 0.1 0.2\n"
+             "2 0.5 100 16 0.4 0.05 0.8 0.4 0.08 0.1\n");
+
 TEST(Admissible, ValuesWithoutWhichNoImpedanceExists) {
   const std::string multilayer = example("multilayer.kvd");
   struct Case {
@@ -56,6 +62,10 @@ TEST(Admissible, ValuesWithoutWhichNoImpedanceExists) {
       {replaced(multilayer, "3 700 120", "3 0 120"), "SHEAR WAVE VELOCITY OF LAYER  3 ( 0.000E+00)"},
       {replaced(multilayer, "0.25 0.05 1 4.5E8", "0.25 0.05 -1 4.5E8"), "COEFF. OF RIGIDITY OF FOUNDATION (-1.000E+00)"},
       {kParabolicWithoutLength, "TOTAL LENGTH OF PILE ( 0.000E+00)"},
+      {replaced(kEmbeddedPile, "1 1 120", "1 -1 120"), "THICKNESS OF SIDE LAYER  1 (-1.000E+00)"},
+      {replaced(kEmbeddedPile, "100 16", "100 -16"), "UNIT WEIGHT OF SIDE LAYER  2 (-1.600E+01)"},
+      {replaced(kEmbeddedPile, "16 0.4 0.05", "16 0.4 -0.05"), "MATERIAL DAMPING OF SIDE LAYER  2 (-5.000E-02)"},
+      {replaced(kEmbeddedPile, "0.05 0.5 0.4 0.1 0.2", "0.05 0 0.4 0.1 0.2"), "WEAK SHEAR RATIO OF SIDE LAYER  1 ( 0.000E+00)"},
   };
   RunFolder folder;
   for (const Case& c : cases) {
@@ -66,9 +76,15 @@ TEST(Admissible, ValuesWithoutWhichNoImpedanceExists) {
     EXPECT_FALSE(contains(out.report, "FOOTING RESPONSE")) << c.message;
   }
 
-  // A layer without soil adds no springs, and an incompressible layer has its own formula.
-  for (const std::string& edge : {replaced(kPile, "2 200 18", "2 0 18"), replaced(kPile, "2 200 18 0.4", "2 200 18 0.5")})
-    EXPECT_FALSE(contains(folder.run(edge).report, "INADMISSABLE")) << edge;
+  // A layer without soil adds no springs, and an incompressible layer has its own formula; so do
+  // the side layers of a cap.
+  for (const std::string& edge :
+       {replaced(kPile, "2 200 18", "2 0 18"), replaced(kPile, "2 200 18 0.4", "2 200 18 0.5"), kEmbeddedPile,
+        replaced(kEmbeddedPile, "2 0.5 100", "2 0.5 0"), replaced(kEmbeddedPile, "120 17 0.4", "120 17 0.5")}) {
+    const auto out = folder.run(edge);
+    EXPECT_EQ(out.status, RunCompleted) << edge;
+    EXPECT_FALSE(contains(out.report, "INADMISSABLE")) << edge;
+  }
 }
 
 }  // namespace

@@ -75,9 +75,7 @@ TEST(Run, StatusCodes) {
        "\n\n\n *** THE PILE IMPEDANCE COULD NOT BE COMPUTED ***\n FREQUENCY  -      1.0000 Hz (    6.2800 rad./sec.)\n"
        " THE VERTICAL GROUP FLEXIBILITY MATRIX IS SINGULAR OR NOT FINITE\n *** THE ANALYSIS ENDS AT THIS FREQUENCY ***\n"},
       {"single pile", single_pile, RunCompleted, "FOOTING RESPONSE AMPLITUDES"},
-      {"embedded cap on independent piles", independent_group, RunCompleted,
-       "\n\n\n THE SIDE LAYERS OF THE EMBEDDED CAP ARE NOT YET INCLUDED IN THE ANALYSIS:\n"
-       " THE CAP IS ANALYSED ON ITS PILES ALONE\n"},
+      {"embedded cap on independent piles", independent_group, RunCompleted, "FOOTING RESPONSE AMPLITUDES"},
       {"interaction without a tip velocity: the piles are summed", group_on_soft_tips, RunCompleted,
        "FOOTING RESPONSE AMPLITUDES"},
       {"multilayer body", example("multilayer.kvd"), RunCompleted, "FOOTING RESPONSE AMPLITUDES"},
@@ -338,6 +336,19 @@ void expect_sound_with_extreme_numbers(const std::string& name, const std::strin
 TEST(Robustness, ExtremeNumbersInPileInput) {
   for (const char* name : {"single-pile.kvd", "pile-group-battered.kvd", "parabolic-pile.kvd", "multilayer.kvd"})
     expect_sound_with_extreme_numbers(name, example(name));
+}
+
+// An end-bearing pile under a cap embedded in two side layers with weakened zones, on three
+// frequencies below and between the cut-off frequencies of its deposit.
+TEST(Robustness, ExtremeNumbersInAnEmbeddedCap) {
+  std::string text = example("single-pile.kvd");
+  text.replace(text.find("FLOATING"), 8, "END-BEARING");
+  text.replace(text.find("251.2 12.56 12.56"), 17, "31.4 6.28 12.56");
+  const std::string below = "BELOW=350 19.5 0.3 0.03\r\n";
+  text.insert(text.find(below) + below.size(),
+              "SIDE-CAP\r\nEMBEDDED=2\r\n1 0.6 100 17 0.4 0.05 0.5 0.4 0.1 0.3\r\n"
+              "2 0.4 140 17.5 0.35 0.05 0.7 0.35 0.08 0.2\r\n");
+  expect_sound_with_extreme_numbers("single-pile.kvd under an embedded cap", text);
 }
 
 // The interacting examples on three frequencies that cross 10 rad/s (static and dynamic factors),
