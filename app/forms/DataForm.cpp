@@ -20,8 +20,8 @@ TDataForm::TDataForm(TDataContext context, const QString& caption, QWidget* pare
 }
 
 QGridLayout* TDataForm::AddGroup(const QString& title, QBoxLayout* into) {
-  auto* box = new QGroupBox(title, this);
-  if (title.isEmpty()) box->setFlat(true);
+  // Without a title the fields stand in a plain area, which takes no room when they are hidden.
+  QWidget* box = title.isEmpty() ? new QWidget(this) : new QGroupBox(title, this);
   auto* grid = new QGridLayout(box);
   grid->setColumnStretch(0, 1);
   (into ? into : column_)->addWidget(box);

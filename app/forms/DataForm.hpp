@@ -84,8 +84,8 @@ class TDataForm : public QWidget {
 
   // The window's column of controls.
   QVBoxLayout& Column() const { return *column_; }
-  // A group box with a grid for fields, added to `into` or else the window's column (no frame
-  // when the title is empty).
+  // A group box with a grid for fields, added to `into` or else the window's column; without a
+  // title, a grid without a frame.
   QGridLayout* AddGroup(const QString& title, QBoxLayout* into = nullptr);
   // A field with its label in the next row of `grid`.
   widgets::TDataEdit* AddField(QGridLayout* grid, const TField& field);

@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -107,19 +106,12 @@ void TfrmCPileProperties::Stored() {
 namespace {
 
 constexpr const char* kMassNote =
-    "The mass moments of inertia should include\n"
-    "the masses of all the equipment and the mass\n"
-    "of the concrete footing or pile cap.\n"
-    "\n"
-    "Known values may be typed into the boxes\n"
-    "directly.\n"
-    "\n"
-    "Otherwise enter every mass component with\n"
-    "\"Input all the mass components\" and compute\n"
-    "them with \"Calculate mass moment of inertia\",\n"
-    "which fills the boxes; the base of the\n"
-    "foundation moves to the computed centre of\n"
-    "the base when the window is left.";
+    "The mass moments of inertia should include the masses of all the equipment and the mass of "
+    "the concrete footing or pile cap.\n\n"
+    "Known values may be typed into the boxes directly.\n\n"
+    "Otherwise enter every mass component with \"Input all the mass components\" and compute them "
+    "with \"Calculate mass moment of inertia\", which fills the boxes; the base of the foundation "
+    "moves to the computed centre of the base when the window is left.";
 
 }  // namespace
 
@@ -176,10 +168,12 @@ TMassForm::TMassForm(TDataContext context, bool cap, QWidget* parent)
   auto* picture = new QLabel(this);
   picture->setAlignment(Qt::AlignCenter);
   right->addWidget(picture);
-  auto* note = new QPlainTextEdit(QString::fromUtf8(kMassNote), this);
-  note->setReadOnly(true);
-  note->setMinimumHeight(note->fontMetrics().lineSpacing() * 14 + 12);
-  note->setMinimumWidth(note->fontMetrics().horizontalAdvance(QStringLiteral("\"Calculate mass moment of inertia\",")) + 32);
+  auto* note = new QLabel(QString::fromUtf8(kMassNote), this);
+  note->setObjectName(QStringLiteral("Note"));
+  note->setWordWrap(true);
+  note->setFrameShape(QFrame::StyledPanel);
+  note->setMargin(6);
+  note->setFixedWidth(note->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40);
   right->addWidget(note);
   components_ = new QPushButton(QStringLiteral("Input all the mass components"), this);
   calculate_ = new QPushButton(QStringLiteral("Calculate mass moment of inertia"), this);
