@@ -79,6 +79,16 @@ TdlgTitle::TdlgTitle(TDataContext context, QWidget* parent)
   title_->setMinimumWidth(title_->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 60);
   Column().addWidget(label);
   Column().addWidget(title_);
+  // The title is one line of the project file: a pasted line break becomes a blank.
+  connect(title_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) return;
+    const int cursor = title_->cursorPosition();
+    QString line = text;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    title_->setText(line.left(kMaxLength));
+    title_->setCursorPosition(cursor);
+  });
 }
 
 void TdlgTitle::Loaded() { title_->setText(QString::fromStdString(Project().Title)); }

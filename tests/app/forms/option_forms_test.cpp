@@ -1,5 +1,7 @@
 // The control options, the project title and the About box.
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -65,6 +67,12 @@ TEST_F(OptionForms, TitleOfOneLineOfEightyCharacters) {
   ASSERT_TRUE(title.StoreFields());
   EXPECT_EQ(project->Title, std::string(80, 'a'));
   EXPECT_EQ(changes, 1);
+  // A pasted line break does not reach the title.
+  title.TitleMemo().clear();
+  QGuiApplication::clipboard()->setText("Line one\nline two");
+  title.TitleMemo().paste();
+  ASSERT_TRUE(title.StoreFields());
+  EXPECT_EQ(project->Title.find('\n'), std::string::npos) << project->Title;
 }
 
 TEST(AboutBox, NamesTheProgramAndItsVersion) {
