@@ -7,8 +7,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "app/forms/FoundationForms.hpp"
 #include "app/forms/LoadingForms.hpp"
@@ -16,18 +14,12 @@
 #include "app/forms/PileForms.hpp"
 #include "components/Table.hpp"
 #include "data_window_fixture.hpp"
+#include "project_fixture.hpp"
 
 namespace korval::app {
 namespace {
 
 using testing::DataWindowTest;
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class WholeProject : public DataWindowTest {
  protected:
@@ -65,19 +57,33 @@ class WholeProject : public DataWindowTest {
     }
     form->close();
   }
+  // The title, and for the English examples the unit switch of the main window (which
+  // reloads the open windows) and no stiffness matrix; then the foundation kind.
+  TdlgTitle& Start(const char* text, const char* kind, bool english_without_matrix) {
+    auto& title = Open<TdlgTitle>();
+    title.TitleMemo().setText(QString::fromLatin1(text));
+    if (english_without_matrix) {
+      auto& options = Open<TDlgOptions>();
+      options.CheckBox1().click();
+      project->SetUnits(1);
+      options.LoadFields();
+    }
+    auto& layout = Open<TfrmLayout>();
+    layout.ComboBox1().setCurrentText(QString::fromLatin1(kind));
+    return title;
+  }
   // Saves the project under the example's name in the build folder; the written text.
   std::string Save(const char* example) {
     const std::filesystem::path folder = std::filesystem::path(KORVAL_BINARY_DIR) / "tests" / "whole-project";
     std::filesystem::create_directories(folder);
     project->FileName = (folder / example).string();
     project->Write();
-    return ReadFile(folder / example);
+    return testing::ReadBytes(folder / example);
   }
 };
 
 TEST_F(WholeProject, HalfSpace) {
-  auto& title = Open<TdlgTitle>();
-  title.TitleMemo().setText("Compressor block on a half-space");
+  auto& title = Start("Compressor block on a half-space", "HALF-SPACE", false);
   auto& shape = Open<TfrmShape>();
   shape.RadioButton2().click();
   Fill(shape, {"2.5"});
@@ -94,7 +100,7 @@ TEST_F(WholeProject, HalfSpace) {
   // The example was built without side layers, a state of the writer's own flag that only a
   // project read from such a file has: a new project writes its empty side layer with the
   // weak-zone values.
-  std::string expected = ReadFile(KORVAL_SOURCE_DIR "/examples/circular-halfspace.kvd");
+  std::string expected = testing::ReadBytes(KORVAL_SOURCE_DIR "/examples/circular-halfspace.kvd");
   const std::string side = "SOIL \r\nCONSTANTS=1\r\n1 0 0 0 0 0\r\n";
   ASSERT_NE(expected.find(side), std::string::npos);
   expected.replace(expected.find(side), side.size(), "SOIL \r\nWEAK \r\nCONSTANTS=1\r\n1 0 0 0 0 0 0 0 0 0.1\r\n");
@@ -102,16 +108,7 @@ TEST_F(WholeProject, HalfSpace) {
 }
 
 TEST_F(WholeProject, StratumOverRock) {
-  auto& title = Open<TdlgTitle>();
-  title.TitleMemo().setText("Reciprocating compressor on a stratum over rock");
-  auto& options = Open<TDlgOptions>();
-  options.CheckBox1().click();
-  // The main window's switch to English units reloads the open windows.
-  project->SetUnits(1);
-  options.LoadFields();
-
-  auto& layout = Open<TfrmLayout>();
-  layout.ComboBox1().setCurrentText("STRATUM");
+  auto& title = Start("Reciprocating compressor on a stratum over rock", "STRATUM", true);
   auto& shape = Open<TfrmShape>();
   shape.RadioButton1().click();
   Fill(shape, {nullptr, "20", "12"});
@@ -127,14 +124,11 @@ TEST_F(WholeProject, StratumOverRock) {
   Fill(loading, {"60", "5", "0.5", nullptr, "0.5", "0.5", nullptr, nullptr, nullptr, nullptr, nullptr, "2"});
   Enter(title);
   EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
-  EXPECT_EQ(Save("rectangular-stratum.kvd"), ReadFile(KORVAL_SOURCE_DIR "/examples/rectangular-stratum.kvd"));
+  EXPECT_EQ(Save("rectangular-stratum.kvd"), testing::ReadBytes(KORVAL_SOURCE_DIR "/examples/rectangular-stratum.kvd"));
 }
 
 TEST_F(WholeProject, PileGroup) {
-  auto& title = Open<TdlgTitle>();
-  title.TitleMemo().setText("Turbine pedestal on four piles");
-  auto& layout = Open<TfrmLayout>();
-  layout.ComboBox1().setCurrentText("PILE");
+  auto& title = Start("Turbine pedestal on four piles", "PILE", false);
   auto& shape = Open<TfrmShape>();
   Fill(shape, {nullptr, "6", "6"});
   auto& mass = Open<TfrmNCPileProperties>();
@@ -155,18 +149,11 @@ TEST_F(WholeProject, PileGroup) {
                        {"250", "19", "0.35", "0.04", "1"}});
   EnterRows(tables.pilecapsoil, {{"1.2", "120", "17", "0.4", "0.05", "0"}});
   EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
-  EXPECT_EQ(Save("pile-group.kvd"), ReadFile(KORVAL_SOURCE_DIR "/examples/pile-group.kvd"));
+  EXPECT_EQ(Save("pile-group.kvd"), testing::ReadBytes(KORVAL_SOURCE_DIR "/examples/pile-group.kvd"));
 }
 
 TEST_F(WholeProject, Multilayer) {
-  auto& title = Open<TdlgTitle>();
-  title.TitleMemo().setText("Deep block foundation in a layered site");
-  auto& options = Open<TDlgOptions>();
-  options.CheckBox1().click();
-  project->SetUnits(1);
-  options.LoadFields();
-  auto& layout = Open<TfrmLayout>();
-  layout.ComboBox1().setCurrentText("MULTILAYER");
+  auto& title = Start("Deep block foundation in a layered site", "MULTILAYER", true);
   auto& shape = Open<TfrmShape>();
   shape.RadioButton2().click();
   Fill(shape, {"8"});
@@ -186,7 +173,7 @@ TEST_F(WholeProject, Multilayer) {
   EnterRows(tables.D, {{"500", "115", "0.35", "0.05", "1"}, {"600", "120", "0.35", "0.05", "1"}});
   EnterRows(tables.Multisoil, {{"700", "120", "0.33", "0.04", "1", "1"}, {"800", "125", "0.33", "0.04", "1", "1"}});
   EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
-  EXPECT_EQ(Save("multilayer.kvd"), ReadFile(KORVAL_SOURCE_DIR "/examples/multilayer.kvd"));
+  EXPECT_EQ(Save("multilayer.kvd"), testing::ReadBytes(KORVAL_SOURCE_DIR "/examples/multilayer.kvd"));
 }
 
 }  // namespace
