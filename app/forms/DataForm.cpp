@@ -85,7 +85,7 @@ bool TDataForm::StoreFields() {
   // The entry being edited first, so that its message is the one the user sees; then any
   // other entry left unvalidated by a change of window.
   auto* focused = qobject_cast<TDataEdit*>(QApplication::focusWidget());
-  if (focused && focused->window() == window() && isAncestorOf(focused) && !focused->Validate()) return false;
+  if (focused && isAncestorOf(focused) && !focused->Validate()) return false;
   for (const TBinding& b : fields_)
     if (!b.edit->Validate()) return false;
   StoreValues();
