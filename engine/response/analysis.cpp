@@ -4,7 +4,6 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/impedance/pile_group.hpp"
 #include "engine/report/echo.hpp"
 #include "engine/report/results.hpp"
 #include "engine/response/admissible.hpp"
@@ -24,12 +23,8 @@ bool side_layers_present(const InputModel& in) {
   return false;
 }
 
-// Side layers the analysis does not include yet: those of an embedded footing and those of an
-// embedded pile cap.
+// Side layers the analysis does not include yet: those of an embedded pile cap.
 void side_layer_notice(const InputModel& in, Report& report) {
-  if (in.foundation == FoundationType::HalfSpace && side_layers_present(in))
-    report.message({" THE SIDE LAYERS ARE NOT YET INCLUDED IN THE ANALYSIS:",
-                    " THE FOOTING IS ANALYSED ON THE HALF-SPACE BELOW ITS BASE ALONE"});
   if (in.foundation == FoundationType::Pile && in.embedded && side_layers_present(in))
     report.message({" THE SIDE LAYERS OF THE EMBEDDED CAP ARE NOT YET INCLUDED IN THE ANALYSIS:",
                     " THE CAP IS ANALYSED ON ITS PILES ALONE"});
@@ -107,11 +102,6 @@ int compute_results(RunState& state, Report& report, PlotData& plot, const RunSt
     report.message({" ***PROGRAM WILL NOT EXECUTE***"});
     return InputFatal;
   }
-  if (in.foundation == FoundationType::Pile && group_interaction(in)) {
-    report.message({" PILE-SOIL-PILE INTERACTION IS NOT YET COMPUTED BY THIS VERSION OF THE ENGINE",
-                    " THE INPUT HAS BEEN CHECKED - NO RESULTS ARE COMPUTED"});
-    return RunStopped;
-  }
 
   const int nf = frequency_count(in);
   results.frequencies = nf;
@@ -119,7 +109,7 @@ int compute_results(RunState& state, Report& report, PlotData& plot, const RunSt
   if (!foundation_admissible(in, report)) return InputFatal;
   side_layer_notice(in, report);
   if (in.load == LoadType::Transient) transient_load_spectra(in, results);
-  // Once per run; its size does not depend on the number of piles.
+  // Once per run; an interacting group also allocates its pair data and group workspace here.
   const auto impedance = std::make_unique<ImpedanceRun>();
   prepare_impedance(in, *impedance);
 

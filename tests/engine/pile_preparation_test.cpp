@@ -8,20 +8,16 @@
 
 #include "engine/impedance/pile_tip.hpp"
 #include "engine/impedance/single_pile.hpp"
+#include "pile_model.hpp"
 
 namespace {
 
 using namespace korval::engine;
-using Z = std::complex<double>;
-
-constexpr double kPi = 3.14159265358979323846;
+using namespace korval::engine::testing;
 
 // Two pile layers (4 m of Vs 100, nu 0.3; 6 m of Vs 200, nu 0.4) over stiff soil.
 std::unique_ptr<InputModel> two_layer_pile() {
-  auto in = std::make_unique<InputModel>();
-  in->foundation = FoundationType::Pile;
-  in->g = 9.81f;
-  in->layers = 2;
+  auto in = pile_model(2);
   in->element[0].thickness = 4, in->layer[0].vs = 100, in->layer[0].poisson = 0.3f;
   in->element[1].thickness = 6, in->layer[1].vs = 200, in->layer[1].poisson = 0.4f;
   in->below.vs = 400;
@@ -104,23 +100,28 @@ TEST(PilePreparation, ElementMaterialsOfTheBodyAndTheSoilColumn) {
   EXPECT_FALSE(run.circular);
 }
 
+// Pinned heads take the fixed-head matrix only where the piles interact; a group whose soil has
+// no velocity at the tips is summed, and its pinned heads stay pinned.
 TEST(PilePreparation, PinnedHeadsUseTheFixedHeadMatrixOnlyWithInteractionInAGroup) {
   struct Case {
     FoundationType type;
     bool fixed, interaction;
     int piles;
+    Real tip_velocity;
     bool expected;
   };
   const Case cases[] = {
-      {FoundationType::Pile, true, false, 1, true},   {FoundationType::Pile, false, false, 1, false},
-      {FoundationType::Pile, false, false, 4, false}, {FoundationType::Pile, false, true, 1, false},
-      {FoundationType::Pile, false, true, 4, true},   {FoundationType::Multilayer, false, false, 1, true},
+      {FoundationType::Pile, true, false, 1, 200, true},   {FoundationType::Pile, false, false, 1, 200, false},
+      {FoundationType::Pile, false, false, 4, 200, false}, {FoundationType::Pile, false, true, 1, 200, false},
+      {FoundationType::Pile, false, true, 4, 200, true},   {FoundationType::Pile, false, true, 4, 0, false},
+      {FoundationType::Multilayer, false, false, 1, 0, true},
   };
   for (const Case& c : cases) {
     auto in = std::make_unique<InputModel>();
     in->foundation = c.type, in->fixed_head = c.fixed, in->interaction = c.interaction, in->piles = c.piles;
-    EXPECT_EQ(uses_fixed_head_matrix(*in), c.expected)
-        << "fixed " << c.fixed << ", interaction " << c.interaction << ", piles " << c.piles;
+    in->tip_velocity = c.tip_velocity;
+    EXPECT_EQ(uses_fixed_head_matrix(*in), c.expected) << "fixed " << c.fixed << ", interaction " << c.interaction
+                                                       << ", piles " << c.piles << ", tip velocity " << c.tip_velocity;
   }
 }
 
