@@ -14,7 +14,7 @@ namespace korval::app {
 using widgets::TDataEdit;
 
 TDataForm::TDataForm(TDataContext context, const QString& caption, QWidget* parent)
-    : QWidget(parent), context_(std::move(context)), column_(new QVBoxLayout(this)) {
+    : TDataWindow(parent), context_(std::move(context)), column_(new QVBoxLayout(this)) {
   setWindowTitle(caption);
   column_->setSizeConstraint(QLayout::SetMinimumSize);
 }

@@ -5,7 +5,7 @@
 // and whenever the unit system changes (LoadFields), and stores every field when it is left or
 // closed (StoreFields). An entry that does not validate stops the storing, so the window stays
 // active and open. Every change the user makes marks the project modified; loading does not.
-// Which window was left and which entered is tracked by the main window's area.
+// Which window was left and which entered is tracked by the main window.
 #pragma once
 
 #include <QString>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/DataUnit.hpp"
+#include "app/widgets/DataWindow.hpp"
 #include "components/DataEditCore.hpp"
 
 class QBoxLayout;
@@ -59,17 +60,17 @@ inline TField Whole(int number, const char* caption, int TProgramData::*field, l
   return {number, caption, nullptr, field, "", min, max};
 }
 
-class TDataForm : public QWidget {
+class TDataForm : public TDataWindow {
   Q_OBJECT
 
  public:
   TDataForm(TDataContext context, const QString& caption, QWidget* parent = nullptr);
 
   // Activation: every field in the project's unit system, loaded from the project.
-  void LoadFields();
+  void LoadFields() override;
   // Deactivation: validates the entries and stores every field into the project. False, with
   // the field's message shown and the focus on it, when an entry is refused; nothing is stored.
-  bool StoreFields();
+  bool StoreFields() override;
 
   // The field named DataEditN, or the field of a model field; null when there is none.
   widgets::TDataEdit* Field(int number) const;
