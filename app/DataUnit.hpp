@@ -56,6 +56,8 @@ inline constexpr int kHalfSpace = 1;
 inline constexpr int kPile = 2;
 inline constexpr int kStratum = 3;
 inline constexpr int kMultilayer = 4;
+// The kind named by a foundation keyword ("HALF-SPACE" ...); 0 for any other text.
+int FoundationKindOf(const std::string& keyword);
 
 // Load types of the program.
 inline constexpr int kHarmonicLoad = 1;

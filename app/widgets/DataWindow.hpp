@@ -46,5 +46,7 @@ class TDataWindow : public QWidget {
 // Until a kind has a factory its command says that it is not available yet.
 using TDataWindowFactory = std::function<TDataWindow*(TMainForm& form)>;
 void SetDataWindowFactory(TWindowKind kind, TDataWindowFactory factory);
+// Installs the factories of the data windows of this build (the main window does, when made).
+void InstallDataWindows();
 
 }  // namespace korval::app

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "app/forms/OptionForms.hpp"
 #include "components/widgets/Guard.hpp"
 #include "components/widgets/UserDialogs.hpp"
 #include "korval/version.hpp"
@@ -91,6 +92,7 @@ void SetDataWindowFactory(TWindowKind kind, TDataWindowFactory factory) {
 }
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(this)) {
+  InstallDataWindows();
   setCentralWidget(mdi_);
   resize(1000, 700);
   setAcceptDrops(true);
@@ -394,7 +396,10 @@ void TMainForm::CreateHelpMenu() {
           [open_beside] { open_beside(QStringLiteral("korval3-help.html")); });
   connect(menu->addAction(QStringLiteral("&User's Manual")), &QAction::triggered, this,
           [open_beside] { open_beside(QStringLiteral("Korval v3 Manual.pdf")); });
-  AddNotAvailable(menu, QStringLiteral("&About..."));
+  connect(menu->addAction(QStringLiteral("&About...")), &QAction::triggered, this, [this] {
+    TAboutBox about(this);
+    about.exec();
+  });
   connect(menu->addAction(QStringLiteral("Check for &Updates")), &QAction::triggered, this, [this] {
     UserDialogs().Information(this, QStringLiteral("Updates of KORVAL come with the packages of your operating system."));
   });

@@ -57,6 +57,7 @@ class TMainForm : public QMainWindow {
 
   const TRecentFiles& RecentFiles() const { return recent_; }
   const QString& WordProcessor() const { return word_processor_; }
+  QString& WordProcessor() { return word_processor_; }  // the control options edit it
   // Whether the plot-data file of the project was read by the last run or open.
   void SetPlotDataLoaded(bool loaded) { plot_data_loaded_ = loaded; }
   graphics::TResultGraphics& Results() { return results_; }

@@ -16,6 +16,9 @@
 
 #include "app/EngineRun.hpp"
 #include "app/widgets/Main.hpp"
+
+#include "app/LoadingCounts.hpp"
+#include "app/forms/OptionForms.hpp"
 #include "components/widgets/Guard.hpp"
 #include "components/widgets/UserDialogs.hpp"
 #include "korval/version.hpp"
@@ -28,7 +31,7 @@ using widgets::UserDialogs;
 
 const QString kFilter = QStringLiteral("KORVAL " KORVAL_VERSION " (*.kvd);;All Files (*)");
 // Shows text files when no other program has been set.
-const QString kDefaultWordProcessor = QStringLiteral("xdg-open");
+const QString kDefaultWordProcessor = QString::fromLatin1(TDlgOptions::kDefaultEditor);
 
 // Where the settings live: the company and product, then one group per version.
 QSettings Settings() { return QSettings(QStringLiteral("Haldrex"), QStringLiteral("KORVAL")); }
@@ -166,6 +169,9 @@ bool TMainForm::ReadProject(const QString& file_name) {
 }
 
 bool TMainForm::WriteProject() {
+  // Counts that differ from the loading tables are written as they stand, after a warning.
+  if (const std::string warning = LoadingCountWarning(*project_); !warning.empty())
+    UserDialogs().Information(this, QString::fromStdString(warning));
   if (!Guarded(this, [&] { project_->Write(); })) return false;
   SetModified(false);
   return true;

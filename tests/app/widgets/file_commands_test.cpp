@@ -168,6 +168,17 @@ TEST_F(MainWindowTest, SaveAsNamesTheProjectAndAddsTheExtension) {
   EXPECT_NE(Bytes(Path("fan.kvd")).find("TITLE=Fan"), std::string::npos);
 }
 
+TEST_F(MainWindowTest, SaveWarnsOfLoadingCountsThatDifferFromTheTablesAndSaves) {
+  QDir::setCurrent(QPath(""));
+  form->Project().LoadType = kTransientLoad;
+  form->Project().LoadCount = 3;
+  dialogs.save_names = {"pulse"};
+  EXPECT_TRUE(form->FileSaveAsClick());
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_TRUE(dialogs.messages[0].contains("The number of load types entered is 3, but the loading table has 1 rows."));
+  EXPECT_TRUE(std::filesystem::exists(Path("pulse.kvd")));
+}
+
 TEST_F(MainWindowTest, ACommandStopsWhenTheActiveWindowRefusesItsEntry) {
   Fake(TWindowKind::Title);
   form->ShowDataWindow(TWindowKind::Title);

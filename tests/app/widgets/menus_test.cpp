@@ -193,12 +193,21 @@ TEST_F(MainWindowTest, DataWindowsExistOnceAndStoreWhenLeft) {
 }
 
 TEST_F(MainWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
-  Item({"&Help", "&About..."})->trigger();
-  Item({kData, "Footing Mass Parameters"})->trigger();
-  ASSERT_EQ(dialogs.messages.size(), 2);
-  EXPECT_EQ(dialogs.messages[0], "\"About\" is not available yet in this version of KORVAL.");
-  EXPECT_EQ(dialogs.messages[1], "\"Footing Mass Parameters\" is not available yet in this version of KORVAL.");
+  Item({"View Geometry", "Top View"})->trigger();
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_EQ(dialogs.messages[0], "\"Top View\" is not available yet in this version of KORVAL.");
   EXPECT_TRUE(form->MdiArea().subWindowList().isEmpty());
+}
+
+TEST_F(MainWindowTest, DataCommandsOpenTheirWindowsOnceEach) {
+  Item({kData, "Footing Mass Parameters"})->trigger();
+  Item({kData, "Soil Data Below Footing/PileTip"})->trigger();
+  Item({kData, "Footing Mass Parameters"})->trigger();
+  QStringList titles;
+  for (QMdiSubWindow* window : form->MdiArea().subWindowList()) titles << window->widget()->windowTitle();
+  EXPECT_EQ(titles, (QStringList{"Mass Data", "Soil Below The Footing"}));
+  EXPECT_EQ(form->MdiArea().activeSubWindow()->widget()->windowTitle(), "Mass Data");
+  EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
 }
 
 TEST_F(MainWindowTest, ArrangeIconsLinesUpMinimisedWindowsAlongTheBottom) {

@@ -5,6 +5,8 @@
 #include <QTest>
 #include <random>
 
+#include "app/forms/Pictures.hpp"
+
 namespace korval::app::testing {
 
 widgets::TAnswer TTestDialogs::Question(QWidget*, const QString& text) {
@@ -43,6 +45,8 @@ MainWindowTest::MainWindowTest() {
   // The settings of the test live in its folder, never in the user's.
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir_.string()));
   widgets::SetUserDialogs(&dialogs);
+  // The drawings of the data windows lie beside the program, not beside the tests.
+  SetPictureFolder(QStringLiteral(KORVAL_BINARY_DIR "/bin/pictures"));
   form = std::make_unique<TMainForm>();
   form->show();
 }
@@ -51,6 +55,7 @@ MainWindowTest::~MainWindowTest() {
   form.reset();
   for (TWindowKind kind : faked_) SetDataWindowFactory(kind, nullptr);
   widgets::SetUserDialogs(nullptr);
+  SetPictureFolder(QString());
   std::filesystem::current_path(previous_folder_);
   std::error_code ignored;
   std::filesystem::remove_all(dir_, ignored);
