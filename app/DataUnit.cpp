@@ -232,4 +232,12 @@ void TProgramData::SetUnits(int units) {
   tables_->SetUnits(units);
 }
 
+int FoundationKindOf(const std::string& keyword) {
+  if (keyword == "HALF-SPACE") return kHalfSpace;
+  if (keyword == "PILE") return kPile;
+  if (keyword == "STRATUM") return kStratum;
+  if (keyword == "MULTILAYER") return kMultilayer;
+  return 0;
+}
+
 }  // namespace korval::app

@@ -56,6 +56,8 @@ inline constexpr int kHalfSpace = 1;
 inline constexpr int kPile = 2;
 inline constexpr int kStratum = 3;
 inline constexpr int kMultilayer = 4;
+// The kind named by a foundation keyword; 0 for a text that names none.
+int FoundationKindOf(const std::string& keyword);
 
 // Load types of the program.
 inline constexpr int kHarmonicLoad = 1;

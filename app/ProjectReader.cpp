@@ -35,14 +35,6 @@ std::string From(std::string_view text, std::size_t first) {
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
-int FoundationKindOf(const std::string& keyword) {
-  if (keyword == "HALF-SPACE") return kHalfSpace;
-  if (keyword == "PILE") return kPile;
-  if (keyword == "STRATUM") return kStratum;
-  if (keyword == "MULTILAYER") return kMultilayer;
-  return 0;
-}
-
 // The sub-table of a table column's cell; every load direction has one.
 TGridTable& SubTable(const TGridTable& table, int row) {
   TGridTable* sub = table.Cell(1, row).GetTable();
