@@ -104,6 +104,7 @@ TSectionBodies SectionBodies(app::TProgramData& p, TPlane plane) {
     AddError(section.error, ReadCells([&] {
                section.bodies.push_back(p.FoundationKind == app::kPile ? PileBody(p, plane, k) : FoundationBody(p, plane));
              }));
+  AddError(section.error, SoilDrawing(p).error);
   return section;
 }
 

@@ -34,7 +34,8 @@ inline constexpr TExtent kInitialSectionExtent{-10, 10, 0, 10};
 // FoundationKeyword and ElementDepth to the summed layer depths of the pile sections (PILE) or
 // of the foundation elements (MULTILAYER), 0 otherwise. Nothing is built and nothing set when
 // D has no rows. A body whose cells cannot be read is left out and its message kept; the
-// messages of all bodies are collected, each different one once, in `error` (one per line).
+// messages of all bodies and of the soil drawing are collected, each different one once, in
+// `error` (one per line).
 struct TSectionBodies {
   std::vector<TBody> bodies;
   std::string error;

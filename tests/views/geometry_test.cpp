@@ -354,11 +354,15 @@ TEST_F(ViewGeometry, CellErrorsAreCollectedIntoOneMessage) {
   EXPECT_EQ(s.error, "One or more Pile Types does not have any sections");  // once for three piles
   EXPECT_TRUE(s.bodies.empty());
 
-  // Fewer pile sections than soil layers: the soil drawing stops at the missing section.
+  // Fewer pile sections than soil layers: the soil drawing stops at the missing section, and
+  // the section names it with the bodies built.
   Fill(t.PileData, {{10, 0.5L, 0.5L, 0, 0, 0, 0}});
   const TSoilDrawing soil = SoilDrawing(p);
   EXPECT_EQ(soil.error, "One or more Pile Types does not have any sections");
   EXPECT_EQ(soil.layer_lines, (std::vector<long double>{10}));
+  const TSectionBodies short_piles = SectionBodies(p, TPlane::XZ);
+  EXPECT_EQ(short_piles.bodies.size(), 3u);
+  EXPECT_EQ(short_piles.error, "One or more Pile Types does not have any sections");
 }
 
 TEST_F(ViewGeometry, NoSoilTableNoSection) {

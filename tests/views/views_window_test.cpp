@@ -134,6 +134,19 @@ TEST_F(ViewWindows, MissingPileSectionsShowOneMessageAndCloseEveryView) {
   for (const auto& view : views) QTRY_VERIFY(view.isNull());  // closed and deleted
 }
 
+TEST_F(ViewWindows, PileSectionsRemovedAfterActivationAreDrawnToTheReadableLayersAndNamedNextTime) {
+  app::TProgramData& p = Open("pile-group.kvd");
+  auto view = Show<TDlgSideViewXZ>(p);
+  p.Tables().PileData.SetRowCount(1);  // three soil layers, one pile section
+  const QImage drawn = view->grab().toImage();
+  EXPECT_FALSE(drawn.isNull());
+  EXPECT_TRUE(DarkAt(*view, 1.5L, 2));  // the piles are still drawn
+  EXPECT_TRUE(dialogs.messages.empty());  // named at the next activation, which closes the view
+  view->FormActivate();
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{kMissingSections});
+  QTRY_VERIFY(view.isNull());
+}
+
 TEST_F(ViewWindows, ADisabledSideViewIgnoresTheMouse) {
   app::TProgramData p(tables);  // a new project: a footing without dimensions
   auto view = Show<TDlgSideViewXZ>(p);

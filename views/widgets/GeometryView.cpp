@@ -59,7 +59,12 @@ void TGeometryView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Base));
   painter.setPen(palette().color(QPalette::Text));
-  DrawWindow(painter, WindowMapping());
+  try {
+    DrawWindow(painter, WindowMapping());
+  } catch (const components::Exception&) {
+    // Drawn up to a cell that cannot be read, which the next activation names. Nothing may
+    // escape a paint event.
+  }
 }
 
 void TGeometryView::resizeEvent(QResizeEvent*) {
