@@ -24,12 +24,8 @@ bool side_layers_present(const InputModel& in) {
   return false;
 }
 
-// Side layers the analysis does not include yet: those of an embedded footing and those of an
-// embedded pile cap.
+// Side layers the analysis does not include yet: those of an embedded pile cap.
 void side_layer_notice(const InputModel& in, Report& report) {
-  if (in.foundation == FoundationType::HalfSpace && side_layers_present(in))
-    report.message({" THE SIDE LAYERS ARE NOT YET INCLUDED IN THE ANALYSIS:",
-                    " THE FOOTING IS ANALYSED ON THE HALF-SPACE BELOW ITS BASE ALONE"});
   if (in.foundation == FoundationType::Pile && in.embedded && side_layers_present(in))
     report.message({" THE SIDE LAYERS OF THE EMBEDDED CAP ARE NOT YET INCLUDED IN THE ANALYSIS:",
                     " THE CAP IS ANALYSED ON ITS PILES ALONE"});

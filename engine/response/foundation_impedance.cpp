@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/impedance/half_space.hpp"
+#include "engine/impedance/side_layers.hpp"
 #include "engine/impedance/stratum.hpp"
 #include "engine/response/rigid_body.hpp"
 
@@ -20,6 +21,13 @@ Matrix6 footing_base_matrix(const InputModel& in, Real omega) {
   const SoilLayer& s = in.stratum;
   return stratum_base_matrix(stratum_impedances(omega, in.embedment, in.layer_depth, s.poisson, s.damping,
                                                 s.unit_weight, s.vs, in.g, in.stratum_radii));
+}
+
+// Adds what the side layers of an embedded footing or cap contribute at the centre of gravity.
+void add_side_layers(const InputModel& in, Real omega, CutOffFlags flags, Matrix6& k) {
+  const Matrix6 side = side_layer_matrix({in.side, static_cast<std::size_t>(in.side_layers)}, in.radii, in.g, omega,
+                                         in.cg_x, in.cg_y, in.cg_h, flags);
+  for (int i = 0; i < 36; ++i) k.a[i] += side.a[i];
 }
 
 bool finite(const Matrix6& k) {
@@ -48,6 +56,8 @@ const char* foundation_impedance(const InputModel& in, const ImpedanceRun& run, 
     case FoundationType::HalfSpace:
     case FoundationType::Stratum:
       k = transfer_to_centre_of_gravity(footing_base_matrix(in, omega), in.cg_x, in.cg_y, in.cg_h);
+      // A footing's side layers have no cut-off frequencies.
+      if (in.foundation == FoundationType::HalfSpace) add_side_layers(in, omega, CutOffFlags{}, k);
       break;
     case FoundationType::Pile:
     case FoundationType::Multilayer: {
