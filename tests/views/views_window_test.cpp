@@ -13,49 +13,22 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <vector>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "app/DataUnit.hpp"
-#include "components/widgets/UserDialogs.hpp"
-#include "tests/app/project_fixture.hpp"
+#include "tests/components/widgets/widget_test_support.hpp"
 #include "views/widgets/PileSideYZ.hpp"
 #include "views/widgets/PileTop.hpp"
 
 namespace korval::views {
 namespace {
 
-using app::testing::Fill;
-
-class QtEnvironment : public ::testing::Environment {
+// The file dialog of printing without a printer answers with `pdf_file`.
+class PrintingDialogs final : public widgets::testing::RecordingDialogs {
  public:
-  void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    application_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override { application_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[16] = "views-tests";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> application_;
-};
-::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-// Records the information boxes; the PDF file dialog answers with `pdf_file`.
-class RecordingDialogs final : public widgets::TUserDialogs {
- public:
-  RecordingDialogs() { widgets::SetUserDialogs(this); }
-  ~RecordingDialogs() override { widgets::SetUserDialogs(nullptr); }
-  void Information(QWidget*, const QString& text) override { messages.push_back(text.toStdString()); }
-  widgets::TAnswer Question(QWidget*, const QString&) override { return widgets::TAnswer::Cancel; }
-  bool Confirm(QWidget*, const QString&) override { return false; }
-  QString OpenFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
   QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return pdf_file; }
-
-  std::vector<std::string> messages;
   QString pdf_file;
 };
 
@@ -94,7 +67,7 @@ class ViewWindows : public ::testing::Test {
     return qGray(image.pixel(static_cast<int>(m.ToX(x)), static_cast<int>(m.ToY(y)))) < 100;
   }
 
-  RecordingDialogs dialogs;
+  PrintingDialogs dialogs;
   app::TProjectTables tables;
   std::unique_ptr<app::TProgramData> project;
   std::vector<std::unique_ptr<QWidget>> frames;
@@ -107,7 +80,7 @@ TEST_F(ViewWindows, TopViewOfThePileGroupDrawsItsPilesAndReadsTheProjectsY) {
   EXPECT_TRUE(DarkAt(*view, 1.5L, -1.5L));  // the pile at X 1.5, Y 1.5, drawn below the centre
   EXPECT_FALSE(DarkAt(*view, 0, 0));
   EXPECT_EQ(CaptionAt(*view, 1.5L, -1.5L), "Top View X: 1.5 Y: 1.5");
-  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(ViewWindows, SideViewsOfTheBatteredGroupReadDepthAndTheirAxis) {
@@ -122,7 +95,7 @@ TEST_F(ViewWindows, SideViewsOfTheBatteredGroupReadDepthAndTheirAxis) {
   EXPECT_EQ(yz->windowTitle().toStdString(), "Side View (YZ-Plane)");
   EXPECT_TRUE(DarkAt(*yz, 1.2L, 7.5L));
   EXPECT_EQ(CaptionAt(*yz, -1.2L, 3), "Side View Y: -1.2 Depth: 3.0");
-  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(ViewWindows, MissingPileSectionsShowOneMessageAndCloseEveryView) {
@@ -130,7 +103,7 @@ TEST_F(ViewWindows, MissingPileSectionsShowOneMessageAndCloseEveryView) {
   p.Tables().PileData.SetRowCount(0);
   const std::vector<QPointer<TGeometryView>> views{Show<TDlgTopView>(p).data(), Show<TDlgSideViewXZ>(p).data(),
                                                    Show<TDlgSideViewYZ>(p).data()};
-  EXPECT_EQ(dialogs.messages, std::vector<std::string>(3, kMissingSections));  // one per view
+  EXPECT_EQ(dialogs.Take(), QStringList(3, kMissingSections));  // one per view
   for (const auto& view : views) QTRY_VERIFY(view.isNull());  // closed and deleted
 }
 
@@ -141,9 +114,9 @@ TEST_F(ViewWindows, PileSectionsRemovedAfterActivationAreDrawnToTheReadableLayer
   const QImage drawn = view->grab().toImage();
   EXPECT_FALSE(drawn.isNull());
   EXPECT_TRUE(DarkAt(*view, 1.5L, 2));  // the piles are still drawn
-  EXPECT_TRUE(dialogs.messages.empty());  // named at the next activation, which closes the view
+  EXPECT_TRUE(dialogs.messages.isEmpty());  // named at the next activation, which closes the view
   view->FormActivate();
-  EXPECT_EQ(dialogs.messages, std::vector<std::string>{kMissingSections});
+  EXPECT_EQ(dialogs.Take(), QStringList{kMissingSections});
   QTRY_VERIFY(view.isNull());
 }
 
@@ -180,7 +153,7 @@ TEST_F(ViewWindows, EveryViewPrintsItsDrawingIntoAPdfFile) {
   EXPECT_GT(size_of_print(*top, "top.pdf"), blank_size);
   EXPECT_GT(size_of_print(*xz, "xz.pdf"), blank_size + 1000);  // the layer texts take room
   EXPECT_GT(size_of_print(*yz, "yz.pdf"), blank_size + 1000);
-  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(dialogs.messages.isEmpty());
 
   // A cancelled file dialog prints nothing.
   dialogs.pdf_file.clear();
