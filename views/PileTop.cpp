@@ -40,6 +40,10 @@ TOutlineSize OutlineSize(const app::TProgramData& project) {
   return {project.LengthX, project.WidthY};
 }
 
+bool RoundOutline(const app::TProgramData& project) {
+  return project.FoundationKind != app::kPile && project.Circular == 1;
+}
+
 TExtent PlanExtent(const std::vector<TPileCircle>& circles, const TOutlineSize& outline, const TExtent& current) {
   if (circles.empty() && (outline.width <= 0 || outline.height <= 0)) return current;
   TExtent e{-outline.width / 1.9L, outline.width / 1.9L, outline.height / 1.9L, -outline.height / 1.9L};

@@ -29,12 +29,16 @@ TPlanPiles PileCircles(const app::TProgramData& project);
 
 // Width and height of the outline: for piles the spread of the pile coordinates (the smallest
 // values start from 1e10, the largest from 1e-9, so a group entirely at negative X or Y is
-// measured up to 0); a circular footing or cap the square of its diameter; a rectangular one
-// LengthX by WidthY.
+// measured up to 0); a circular footing the square of its diameter; a rectangular one LengthX
+// by WidthY.
 struct TOutlineSize {
   long double width = 0, height = 0;
 };
 TOutlineSize OutlineSize(const app::TProgramData& project);
+
+// Whether the outline is drawn as the circle inscribed in its size (a circular footing) rather
+// than as a rectangle. The outline of a pile group is the rectangle of its spread.
+bool RoundOutline(const app::TProgramData& project);
 
 // The drawing extent of the plan. With pile circles: the outline (of the most recent drawing)
 // widened by 1/1.9 of its size about the origin, grown to reach every circle. Without circles,
@@ -43,7 +47,7 @@ TExtent PlanExtent(const std::vector<TPileCircle>& circles, const TOutlineSize& 
 
 // The shown extent leaves this much room around the drawing extent, so that the outermost pile
 // or the edge of a footing does not touch the border of the view.
-inline constexpr long double kPlanMargin = 1.05L;
+inline constexpr long double kPlanMargin = 1.15L;
 
 // The caption of the mouse read-out over plan point (x, v): the project's X and Y.
 std::string TopViewReadout(long double x, long double v);

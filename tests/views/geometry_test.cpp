@@ -101,10 +101,14 @@ TEST_F(ViewGeometry, FootingPlansAreFittedToTheirOutlineUnlessTheyHaveNoSize) {
   p.WidthY = 4;
   EXPECT_TRUE(Circles().circles.empty());
   ExpectExtent(PlanExtent({}, OutlineSize(p), kInitialPlanExtent), -8 / 1.9L, 8 / 1.9L, 4 / 1.9L, -4 / 1.9L);
+  EXPECT_FALSE(RoundOutline(p));
   p.Circular = 1;
   p.Radius = 3;
   EXPECT_EQ(OutlineSize(p).width, 6);
   EXPECT_EQ(OutlineSize(p).height, 6);
+  EXPECT_TRUE(RoundOutline(p));
+  p.FoundationKind = app::kPile;  // a circular cap is outlined by its piles' spread
+  EXPECT_FALSE(RoundOutline(p));
   // A new project has no dimensions: the initial extent stays, the view is not disabled.
   app::TProgramData fresh(tables);
   const TExtent e = PlanExtent({}, OutlineSize(fresh), kInitialPlanExtent);

@@ -20,6 +20,15 @@ void TDlgTopView::FormActivate() {
 void TDlgTopView::DrawOutline(QPainter& painter, const TMapping& m) const {
   const TOutlineSize o = OutlineSize(project_);
   const long double w = o.width / 2, h = o.height / 2;
+  if (RoundOutline(project_)) {
+    const QRect bounds(QPoint(static_cast<int>(m.ToX(-w)), static_cast<int>(m.ToY(h))),
+                       QPoint(static_cast<int>(m.ToX(w)), static_cast<int>(m.ToY(-h))));
+    const QBrush brush = painter.brush();
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(bounds);
+    painter.setBrush(brush);
+    return;
+  }
   QPolygon outline;
   for (auto [x, v] : {std::pair{-w, h}, {w, h}, {w, -h}, {-w, -h}, {-w, h}})
     outline << QPoint(static_cast<int>(m.ToX(x)), static_cast<int>(m.ToY(v)));
