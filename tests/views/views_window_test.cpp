@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -129,6 +130,34 @@ TEST_F(ViewWindows, ADisabledSideViewIgnoresTheMouse) {
   auto top = Show<TDlgTopView>(p);
   EXPECT_FALSE(top->Disabled());
   EXPECT_EQ(CaptionAt(*top, 2, 3), "Top View X: 2.0 Y: -3.0");
+}
+
+// The top view with its page drawing open to the test.
+class PageOfTopView : public TDlgTopView {
+ public:
+  using TDlgTopView::TDlgTopView;
+  using TDlgTopView::DrawPage;
+};
+
+TEST_F(ViewWindows, PrintedPilesStayRoundAlthoughThePageStretchesThePlan) {
+  frames.push_back(std::make_unique<QWidget>());
+  auto* view = new PageOfTopView(Open("pile-group.kvd"), frames.back().get());
+  view->resize(400, 400);  // a square plan on a landscape page
+  view->FormActivate();
+  QImage page(3300, 2550, QImage::Format_RGB32);  // letter at 300 dpi
+  QPainter painter(&page);
+  view->DrawPage(painter, page.rect());
+  painter.end();
+  const TMapping m{view->DisplayedExtent(), 3300, 2550};
+  const int cx = static_cast<int>(m.ToX(1.5L)), cy = static_cast<int>(m.ToY(-1.5L));
+  // The outline runs left and up from this corner pile: measure its radius to the right and
+  // downward.
+  const auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 100; };
+  int right = 0, down = 0;
+  while (dark(cx + right, cy)) ++right;
+  while (dark(cx, cy + down)) ++down;
+  EXPECT_GT(right, 100);
+  EXPECT_NEAR(right, down, 2);
 }
 
 TEST_F(ViewWindows, EveryViewPrintsItsDrawingIntoAPdfFile) {
