@@ -67,6 +67,9 @@ inline constexpr int kRandomLoad = 3;
 // Hz to the circular frequency (rad/s) of the project file, and back by division.
 inline constexpr long double kCircularFrequencyFactor = 6.28L;
 
+// The file name of a project that has none yet: Save asks for a name instead of writing it.
+inline constexpr const char* kDefaultFileName = "NewData.kvd";
+
 struct TProjectRead;
 
 // The current project. Data windows read and assign the fields directly.
@@ -78,15 +81,19 @@ class TProgramData {
 
   // A new project filled from the project file `file_name` (FileName is set to it). A file
   // that cannot be opened, or whose content is not what the reader expects, ends the reading
-  // with a message for the user and the project as read so far; a header value that does not
-  // convert gives a message and a new empty project carrying the file's name. Either way
-  // every table ends with at least MinRows rows and no table is marked modified.
+  // with a message and the project as read so far; a header value that does not convert gives
+  // a message and a new empty project. A project not read in full carries kDefaultFileName, so
+  // that saving it does not overwrite the file. Either way every table ends with at least
+  // MinRows rows and no table is marked modified.
   static TProjectRead CreateFromFile(TProjectTables& tables, const std::string& file_name);
 
   // Writes the project file FileName and the geometry file beside it (GeometryFileName), and
   // clears the tables' modified flags; updates MassCount, SoilDepth, PileLength and the byte
-  // flags. Raises components::EInOutError when a file cannot be written; the model is then
-  // unchanged (the project file may be incomplete, the geometry file is not written).
+  // flags. Each file is written in full under a temporary name in its folder and then renamed
+  // over the old one. Raises components::EInOutError when a file cannot be created, written or
+  // replaced, with a message naming the file and the system's reason ("Cannot create file
+  // "name": Permission denied"); both files and the model, modified flags included, are then
+  // as they were.
   void Write();
 
   // Switches fields and tables to unit system `units` (clamped to 1..2).
@@ -96,7 +103,7 @@ class TProgramData {
 
   // Fields, in declaration order.
   int Units = 1;  // 1 English, 2 SI; a new project is switched to 2 at once
-  std::string FileName = "NewData.kvd";
+  std::string FileName = kDefaultFileName;
   std::string GeometryFileName;
   std::string FoundationKeyword = "HALF-SPACE";  // HALF-SPACE, PILE, STRATUM or MULTILAYER
   std::string LoadLine;  // the load-type line as last read from a project file
@@ -159,11 +166,17 @@ class TProgramData {
   TProjectTables* tables_;
 };
 
-// What reading a project file gives: the new project and, when the reading stopped early, the
-// message to show the user (empty when the whole file was read).
+// What reading a project file gives: the new project and, when the reading stopped early, why.
+// Both texts are empty when the whole file was read.
 struct TProjectRead {
   std::unique_ptr<TProgramData> project;
+  // The reader's message: "Cannot open file "name": reason" or "Cannot read file "name":
+  // reason" for a file that does not read at all; "This file either invalid or incomplete.",
+  // "Error on Line n Item m" or "Error on Line n" with what was expected for its content.
   std::string message;
+  // The text to show the user: the message, preceded by the line `Cannot read file "name":`
+  // when the message does not name the file itself.
+  std::string notice;
 };
 
 }  // namespace korval::app

@@ -6,10 +6,12 @@
 // dimensions, counts, the soil below) are parsed from the line's text.
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 
 #include "app/DataUnit.hpp"
+#include "app/ProjectLayout.hpp"
 #include "components/Errors.hpp"
 #include "components/NumberFormat.hpp"
 #include "components/Units.hpp"
@@ -188,6 +190,7 @@ class ProjectReader {
     p_.EndBearing = line == "END-BEARING" ? 1 : 0;
     if (line == "FLOATING" || line == "END-BEARING") line = Line();
     if (line == "BATTERED") {
+      p_.BatteredFlag = 1;  // the block goes on being written, planes and all
       for (int r = 0; r < t_.Pilecoord.RowCount(); ++r) ReadBatteredPile(r);
       line = Line();
     }
@@ -224,9 +227,14 @@ class ProjectReader {
     Skip();  // SOIL
     std::string line = Line();
     if (StartsWith(line, "WEAK")) line = Line();  // written only when there are adjacent layers
-    const int adjacent = ParsedInteger(From(Trimmed(line), 11));
+    const std::string count = Trimmed(From(Trimmed(line), 11));
+    const int adjacent = ParsedInteger(count);
+    // A body without adjacent soil would keep the one empty row of D, which is saved as a layer
+    // with adjacent soil; more adjacent layers than the body has are not saved at all.
+    const int body = t_.MultiElement.RowCount();
+    if (adjacent > body || (adjacent < 1 && body > 0)) NotValid(count, "number of layers with adjacent soil");
     NumberedRows(t_.D, adjacent, 5, 3);
-    NumberedRows(t_.Multisoil, t_.MultiElement.RowCount() - t_.D.RowCount(), 6);
+    NumberedRows(t_.Multisoil, body - t_.D.RowCount(), 6);
   }
 
   void ReadHalfSpaceSoil() {
@@ -262,10 +270,19 @@ class ProjectReader {
     if (StartsWith(line, "SIDE-CAP")) {
       if (!StartsWith(Line(), "EMBEDDED")) return;  // that line was LOAD
       weak = true;
+      p_.SideCapWeakFlag = 1;  // the weak form goes on being written
     } else if (!StartsWith(line, "EMBEDDED")) {
       return;  // that line was LOAD
     }
     NumberedRows(t_.pilecapsoil, Integer(), weak ? 6 : 5, weak ? 3 : 0);
+    // Plain side soil whose last layer has no shear wave velocity does not embed the cap and is
+    // not saved.
+    const TGridTable& soil = t_.pilecapsoil;
+    if (!weak && soil.RowCount() > 0 && !project_layout::EmbeddingCapSoil(soil)) {
+      line_ = words_.LineNumber() - 1;  // the last layer's line
+      NotValid(soil.Cell(project_layout::kCapSoilVelocity, soil.RowCount() - 1).GetText(),
+               "shear wave velocity of the last layer beside an embedded cap");
+    }
     Skip();  // LOAD
   }
 
@@ -278,7 +295,7 @@ class ProjectReader {
       p_.LoadType = kTransientLoad;
       p_.PointCount = Integer();
       p_.TimeStep = Real();
-      p_.LoadCount = Integer();
+      p_.LoadCount = LoadCount();
       Series(t_.TLoadtype, false);
     } else if (StartsWith(line, "RANDOM")) {
       p_.LoadType = kRandomLoad;
@@ -286,7 +303,7 @@ class ProjectReader {
       p_.RandomFreqMin = Real() / w;
       p_.PointCount = Integer();
       p_.ObservationPeriod = Real();
-      p_.LoadCount = Integer();
+      p_.LoadCount = LoadCount();
       Series(t_.Trandom, true);
     } else {
       p_.Quadratic = Trimmed(Line()) == "QUADRATIC" ? 1 : 0;
@@ -305,6 +322,10 @@ class ProjectReader {
     }
   }
 
+  // The number of loaded directions or spectra. A load without rows is refused: the table
+  // would keep its one empty row, and the file written from it would hold that row.
+  int LoadCount() { return words_.ReadInteger(1, std::numeric_limits<int>::max()); }
+
   // LoadCount rows, each a load direction (random spectra: twice, the second ignored) and
   // PointCount values.
   void Series(TGridTable& table, bool twice) {
@@ -322,9 +343,9 @@ class ProjectReader {
     p_.MassCount = 0;
     if (words_.AtEnd()) return;
     p_.MassCount = Integer();
-    if (p_.MassCount <= 0) return;
-    Rows(t_.MassCal, p_.MassCount, [&](int r) { Cells(t_.MassCal, r, 7); });
+    if (p_.MassCount > 0) Rows(t_.MassCal, p_.MassCount, [&](int r) { Cells(t_.MassCal, r, 7); });
     words_.FinishLine();
+    // The centres follow with or without mass components: the centre of the base is entered.
     long double TProgramData::*const centres[3][3] = {
         {&TProgramData::CgX, &TProgramData::CgY, &TProgramData::CgZ},
         {&TProgramData::CbX, &TProgramData::CbY, &TProgramData::CbZ},
@@ -345,19 +366,28 @@ class ProjectReader {
 }  // namespace
 
 TProjectRead TProgramData::CreateFromFile(TProjectTables& tables, const std::string& file_name) {
-  TProjectRead read{std::make_unique<TProgramData>(tables), {}};
+  TProjectRead read{std::make_unique<TProgramData>(tables), {}, {}};
   read.project->FileName = file_name;
   for (TGridTable* table : tables.All()) table->SetRowCount(0);
+  std::unique_ptr<components::TWordReader> words;
   try {
-    components::TWordReader words(file_name);
-    ProjectReader(*read.project, words).Read();
-  } catch (const EConvertError& e) {
-    read.message = e.what();
-    read.project = std::make_unique<TProgramData>(tables);
-    read.project->FileName = file_name;
+    words = std::make_unique<components::TWordReader>(file_name);
   } catch (const components::EInOutError& e) {
-    read.message = e.what();
+    read.message = read.notice = e.what();  // names the file
   }
+  if (words) {
+    try {
+      ProjectReader(*read.project, *words).Read();
+    } catch (const EConvertError& e) {
+      read.message = e.what();
+      read.project = std::make_unique<TProgramData>(tables);
+    } catch (const components::EInOutError& e) {
+      read.message = e.what();
+    }
+    if (!read.message.empty()) read.notice = "Cannot read file \"" + file_name + "\":\n" + read.message;
+  }
+  // A project not read in full must not be saved over the file it came from.
+  if (!read.message.empty()) read.project->FileName = kDefaultFileName;
   for (TGridTable* table : tables.All())
     if (table->RowCount() < table->MinRows()) table->SetRowCount(table->MinRows());
   tables.ResetChanged();

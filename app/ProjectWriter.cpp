@@ -5,15 +5,14 @@
 // significant digits (the general format of the table cells), the centre coordinates of the
 // run data as 23-character long reals. Cells are written as the texts the tables show.
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 
 #include "app/DataUnit.hpp"
+#include "app/ProjectLayout.hpp"
+#include "app/ReplacingFile.hpp"
 #include "components/Errors.hpp"
 #include "components/NumberFormat.hpp"
 #include "components/Units.hpp"
@@ -22,13 +21,18 @@ namespace korval::app {
 namespace {
 
 using components::TGridTable;
+using project_layout::AsWritten;
+using project_layout::CellAsWritten;
 
 std::string G8(long double value) { return components::FormatGeneral(value, components::kCellDigits); }
 std::string Int(int value) { return std::to_string(value); }
 
 std::string CellText(const TGridTable& table, int column, int row) { return table.Cell(column, row).GetText(); }
-long double CellNumber(const TGridTable& table, int column, int row) { return table.Cell(column, row).GetFloat(); }
 int CellInteger(const TGridTable& table, int column, int row) { return table.Cell(column, row).GetInt(); }
+
+// Points of a load history or spectrum that a file takes: far more than the engine uses, few
+// enough that the zeros written beyond a table's entries stay a file of some megabytes.
+constexpr int kMostLoadPoints = 1000000;
 
 // Values separated by blanks.
 std::string Joined(std::initializer_list<std::string> values) {
@@ -50,7 +54,7 @@ class SoilRow {
  public:
   SoilRow(const TGridTable& table, int row) : table_(table), row_(row) {}
   std::string Text(int column) const { return Present() ? CellText(table_, column, row_) : G8(0); }
-  long double Number(int column) const { return Present() ? CellNumber(table_, column, row_) : 0; }
+  long double Number(int column) const { return Present() ? CellAsWritten(table_, column, row_) : 0; }
 
  private:
   bool Present() const { return row_ < table_.RowCount(); }
@@ -77,9 +81,18 @@ std::string PlainRow(int number, const SoilRow& row, int columns) {
   return line;
 }
 
+// The mass table of a project without mass components: no rows, or the one empty row of a new
+// table. Any other content is written, so that no entered row is lost.
+bool NoMassComponents(const TGridTable& masses) {
+  if (masses.RowCount() > 1) return false;
+  for (int c = 0; c < masses.ColumnCount() && masses.RowCount() == 1; ++c)
+    if (CellAsWritten(masses, c, 0) != 0) return false;
+  return true;
+}
+
 bool AnyAbove(const TGridTable& table, int column, long double limit) {
   for (int r = 0; r < table.RowCount(); ++r)
-    if (std::fabs(CellNumber(table, column, r)) > limit) return true;
+    if (std::fabs(CellAsWritten(table, column, r)) > limit) return true;
   return false;
 }
 
@@ -198,7 +211,7 @@ std::string ProjectFileText(const TProgramData& p, SaveState& s) {
       f.Line("EMBEDDED");
       f.Line(Int(cap_layers) + " ");
       for (int r = 0; r < cap_layers; ++r) f.Line(WeakRow(r + 1, SoilRow(t.pilecapsoil, r), 6, 3, 4, 0.1L, 0.999999L));
-    } else if (CellNumber(t.pilecapsoil, 1, cap_layers - 1) > 1e-5L) {
+    } else if (project_layout::EmbeddingCapSoil(t.pilecapsoil)) {
       f.Line("EMBEDDED");
       f.Line(Int(cap_layers) + " ");
       for (int r = 0; r < cap_layers; ++r) f.Line(PlainRow(r + 1, SoilRow(t.pilecapsoil, r), 5));
@@ -216,14 +229,20 @@ std::string ProjectFileText(const TProgramData& p, SaveState& s) {
     f.Line(Terminated({G8(p.MomentX), G8(p.MomentY), G8(p.MomentZ)}));
     f.Line(Terminated({G8(p.LoadPointX), G8(p.LoadPointY), G8(p.LoadPointZ)}));
   }
-  // Each loaded direction or spectrum: its direction code, then its values one per line.
+  // Each loaded direction or spectrum: its direction code, then PointCount values one per
+  // line, as many as the reader and the engine take: the entries of its table, and zeros
+  // beyond the table's end (entries beyond PointCount are not part of the load).
   const auto series = [&](const TGridTable& table, bool twice) {
+    if (p.PointCount > kMostLoadPoints)
+      throw components::EInOutError("Cannot write file \"" + p.FileName + "\": the number of points, " +
+                                    Int(p.PointCount) + ", is more than " + Int(kMostLoadPoints) + ".");
     f.Line(Int(table.RowCount()) + " ");
     for (int r = 0; r < table.RowCount(); ++r) {
       const int direction = CellInteger(table, 0, r);
       f.Line(twice ? Int(direction) + " " + Int(direction) : Int(direction) + " ");
-      if (const TGridTable* values = table.Cell(1, r).GetTable())
-        for (int k = 0; k < values->RowCount(); ++k) f.Line(CellText(*values, 0, k) + " ");
+      const TGridTable* values = table.Cell(1, r).GetTable();
+      for (int k = 0; k < p.PointCount; ++k)
+        f.Line((values && k < values->RowCount() ? CellText(*values, 0, k) : G8(0)) + " ");
     }
   };
   if (p.LoadType == kTransientLoad) {
@@ -240,7 +259,7 @@ std::string ProjectFileText(const TProgramData& p, SaveState& s) {
 
   f.Line("RUN ");
   const TGridTable& masses = t.MassCal;
-  s.mass_count = masses.RowCount() > 0 && CellNumber(masses, 0, 0) >= 1e-8L ? masses.RowCount() : 0;
+  s.mass_count = NoMassComponents(masses) ? 0 : masses.RowCount();
   f.Line(Int(s.mass_count));
   if (s.mass_count > 0)
     for (int r = 0; r < masses.RowCount(); ++r) {
@@ -261,7 +280,7 @@ std::string GeometryFileText(const TProgramData& p, SaveState& s) {
   const std::string& kind = p.FoundationKeyword;
   const auto column_sum = [](const TGridTable& table, int rows) {
     long double sum = 0;
-    for (int r = 0; r < rows; ++r) sum += CellNumber(table, 0, r);
+    for (int r = 0; r < rows; ++r) sum += CellAsWritten(table, 0, r);
     return sum;
   };
   if (kind == "PILE")
@@ -272,18 +291,19 @@ std::string GeometryFileText(const TProgramData& p, SaveState& s) {
     s.soil_depth = column_sum(t.D1, t.D1.RowCount());
 
   TextFile f;
+  const long double radius = AsWritten(p.Radius), length_x = AsWritten(p.LengthX), width_y = AsWritten(p.WidthY);
   if (p.Circular != 0) {
     f.Line("CIRCULAR ");
-    if (s.soil_depth < 1e-5L) s.soil_depth = 0.15L * p.Radius;
-    f.Line(" " + G8(p.Radius) + " " + G8(p.Radius) + " " + G8(s.soil_depth));
-    if (s.pile_length < 1e-5L) s.pile_length = 3 * p.Radius;
+    if (s.soil_depth < 1e-5L) s.soil_depth = 0.15L * radius;
+    f.Line(" " + G8(radius) + " " + G8(radius) + " " + G8(s.soil_depth));
+    if (AsWritten(s.pile_length) < 1e-5L) s.pile_length = 3 * radius;
   } else {
     f.Line("RECTANGULAR ");
-    if (s.soil_depth < 1e-5L) s.soil_depth = 0.15L * p.WidthY;
-    f.Line(" " + G8(p.LengthX) + " " + G8(p.WidthY) + " " + G8(s.soil_depth));
-    if (s.pile_length < 1e-5L) s.pile_length = 2 * p.LengthX;
+    if (s.soil_depth < 1e-5L) s.soil_depth = 0.15L * width_y;
+    f.Line(" " + G8(length_x) + " " + G8(width_y) + " " + G8(s.soil_depth));
+    if (AsWritten(s.pile_length) < 1e-5L) s.pile_length = 2 * length_x;
   }
-  const std::string length = G8(s.pile_length), tip = G8(0.2L * s.pile_length);
+  const std::string length = G8(s.pile_length), tip = G8(0.2L * AsWritten(s.pile_length));
   // The layers of the soil column by thickness, then the soil below to the pile length and a
   // fifth of it beneath.
   const auto column = [&](const TGridTable& table, int layers) {
@@ -319,7 +339,7 @@ std::string GeometryFileText(const TProgramData& p, SaveState& s) {
     column(t.MultiElement, adjacent);
   } else if (kind == "HALF-SPACE" || kind == "STRATUM") {
     const int n = t.D1.RowCount();
-    if (n > 0 && CellNumber(t.D1, 0, 0) > 0) {
+    if (n > 0 && CellAsWritten(t.D1, 0, 0) > 0) {
       f.Line(Int(n));
       column(t.D1, n);
     } else {
@@ -332,18 +352,6 @@ std::string GeometryFileText(const TProgramData& p, SaveState& s) {
   return f.Text();
 }
 
-void WriteTextFile(const std::string& name, const std::string& text) {
-  std::FILE* file = std::fopen(name.c_str(), "wb");
-  if (!file) throw components::EInOutError("Cannot create file \"" + name + "\": " + std::strerror(errno));
-  bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  int err = ok ? 0 : errno;
-  if (std::fclose(file) != 0 && ok) {
-    ok = false;
-    err = errno;
-  }
-  if (!ok) throw components::EInOutError("Cannot write file \"" + name + "\": " + std::strerror(err));
-}
-
 }  // namespace
 
 void TProgramData::Write() {
@@ -351,8 +359,12 @@ void TProgramData::Write() {
   const std::string project = ProjectFileText(*this, s);
   const std::string geometry = GeometryFileText(*this, s);
   const std::string geometry_name = std::filesystem::path(FileName).replace_extension(".kvt").string();
-  WriteTextFile(FileName, project);
-  WriteTextFile(geometry_name, geometry);
+  // Both files are written in full before either replaces its old version; the geometry file
+  // goes first, so that a failure leaves the project file as it was.
+  ReplacingFile project_file(FileName, project);
+  ReplacingFile geometry_file(geometry_name, geometry);
+  geometry_file.Commit();
+  project_file.Commit();
   GeometryFileName = geometry_name;
   BatteredFlag = s.battered;
   SideCapWeakFlag = s.side_cap_weak;

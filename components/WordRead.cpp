@@ -24,7 +24,7 @@ std::string ReadWholeFile(const std::string& file_name) {
   std::string content;
   char buf[65536];
   for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, file.get())) > 0;) content.append(buf, n);
-  if (std::ferror(file.get())) throw EInOutError("Cannot read file \"" + file_name + "\"");
+  if (std::ferror(file.get())) throw EInOutError("Cannot read file \"" + file_name + "\": " + std::strerror(errno));
   return content;
 }
 

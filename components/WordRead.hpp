@@ -27,7 +27,7 @@ class TWordContainer {
 class TWordReader {
  public:
   // Reads the whole file; an empty file holds one empty line. Raises EInOutError when the
-  // file cannot be read.
+  // file cannot be read: "Cannot open file "name": reason" or "Cannot read file "name": reason".
   explicit TWordReader(const std::string& file_name);
 
   bool AtEnd() const { return line_ == static_cast<int>(lines_.size()); }

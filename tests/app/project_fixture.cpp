@@ -99,10 +99,10 @@ void Snapshot(const TGridTable& table, const std::string& name, std::vector<std:
 
 }  // namespace
 
-void ExpectSameFields(const TProgramData& a, const TProgramData& b, const FieldNames& skip) {
+void ExpectSameFields(const TProgramData& a, const TProgramData& b, const FieldNames& skip, long double relative) {
   for (const auto& [name, field] : kReals)
     if (!skip.count(name)) {
-      EXPECT_NEAR(a.*field, b.*field, 1e-12L * std::fabs(a.*field)) << name;
+      EXPECT_NEAR(a.*field, b.*field, relative * std::fabs(a.*field)) << name;
     }
   for (const auto& [name, field] : kIntegers)
     if (!skip.count(name)) {
@@ -136,8 +136,8 @@ void ExpectSameTables(const std::vector<std::string>& a, const std::vector<std::
   EXPECT_EQ(a.size(), b.size());
 }
 
-ProjectTest::ProjectTest() {
-  std::string templ = (std::filesystem::temp_directory_path() / "korval-app-XXXXXX").string();
+ProjectTest::ProjectTest(const std::filesystem::path& parent) {
+  std::string templ = (parent / "korval-app-XXXXXX").string();
   dir_ = mkdtemp(templ.data());
 }
 

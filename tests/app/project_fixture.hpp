@@ -32,9 +32,11 @@ void FillSeries(components::TGridTable& table, const std::vector<Series>& rows);
 // Fields that the project file does not carry back: derived on saving, or kept by the reader.
 using FieldNames = std::set<std::string>;
 
-// Every field of `b` equal to that of `a` (reals within a relative 1e-12, for values that went
-// through a conversion), except those named in `skip`.
-void ExpectSameFields(const TProgramData& a, const TProgramData& b, const FieldNames& skip = {});
+// Every field of `b` equal to that of `a` (reals within `relative`: 1e-12 for values that went
+// through a conversion, 1e-7 for values that went through the 8 digits of a file), except
+// those named in `skip`.
+void ExpectSameFields(const TProgramData& a, const TProgramData& b, const FieldNames& skip = {},
+                      long double relative = 1e-12L);
 
 // The cells of every table, sub-tables included, as they stand now; compare two snapshots.
 std::vector<std::string> TableSnapshot(TProjectTables& tables);
@@ -43,7 +45,8 @@ void ExpectSameTables(const std::vector<std::string>& a, const std::vector<std::
 // The project tables and a private folder for the files of one test.
 class ProjectTest : public ::testing::Test {
  protected:
-  ProjectTest();
+  // The test's folder is made in `parent`.
+  explicit ProjectTest(const std::filesystem::path& parent = std::filesystem::temp_directory_path());
   ~ProjectTest() override;
 
   std::filesystem::path Path(const std::string& name) const { return dir_ / name; }

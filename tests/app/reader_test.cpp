@@ -102,25 +102,6 @@ TEST_F(ReaderTest, OlderAndHandWrittenLayouts) {
   EXPECT_EQ(tables.D1.RowCount(), 1);  // MinRows
 }
 
-// Without soil beside it a multilayer body is written without WEAK; every layer is then a
-// soil-column layer.
-TEST_F(ReaderTest, MultilayerWithoutAdjacentSoil) {
-  TProgramData p(tables);
-  ExampleProjects()[1].build(p);
-  ASSERT_EQ(p.FoundationKeyword, "MULTILAYER");
-  tables.D.SetRowCount(0);
-  Fill(tables.Multisoil, {{300, 110, 0.35L, 0.05L, 1, 1}, {400, 115, 0.35L, 0.05L, 1, 1},
-                          {700, 120, 0.33L, 0.04L, 1, 1}, {800, 125, 0.33L, 0.04L, 1, 1}});
-  const std::string saved = Save(p);
-  EXPECT_NE(saved.find("SOIL \r\nCONSTANTS=0\r\n1 300 110"), std::string::npos);
-  const TProjectRead read = TProgramData::CreateFromFile(tables, p.FileName);
-  EXPECT_EQ(read.message, "");
-  EXPECT_EQ(tables.Multisoil.RowCount(), 4);
-  EXPECT_EQ(tables.Multisoil.Cell(0, 3).GetFloat(), 800);
-  EXPECT_EQ(tables.D.RowCount(), 1);
-  EXPECT_EQ(read.project->BelowVs, 1000);
-}
-
 TEST_F(ReaderTest, MassComponentsAndCentres) {
   const std::string e23 = " 0.00000000000000E+0000";
   TProjectRead read = Read(HalfSpace("GRAVITY=9.8", "Masses", kHarmonic + "0 0 0 \n") +
@@ -132,11 +113,14 @@ TEST_F(ReaderTest, MassComponentsAndCentres) {
   EXPECT_EQ(read.project->CgX, 1.5L);
   EXPECT_EQ(read.project->CbZ, 6);
   EXPECT_EQ(read.project->CbGlobalZ, -92.5L);
-  // Without mass components the centre lines are not read.
+  // Without mass components the centres follow all the same: the centre of the base is entered.
   read = Read(HalfSpace("GRAVITY=9.8", "Masses", kHarmonic + "0 0 0 \n") + "RUN \n0\n1 2 3 \n4 5 6 \n7 8 9 \n");
   EXPECT_EQ(read.message, "");
-  EXPECT_EQ(read.project->CgX, 0);
-  EXPECT_EQ(read.project->CbGlobalZ, 0);
+  EXPECT_EQ(read.project->MassCount, 0);
+  EXPECT_EQ(tables.MassCal.RowCount(), 1);
+  EXPECT_EQ(read.project->CgX, 1);
+  EXPECT_EQ(read.project->CbZ, 6);
+  EXPECT_EQ(read.project->CbGlobalZ, 9);
 }
 
 // A pile group of twelve piles, battered in both planes, without interaction; one record
@@ -174,6 +158,24 @@ TEST_F(ReaderTest, BatteredPilesWithoutInteraction) {
   EXPECT_NE(saved.find("BATTERED\r\n1 XZ  \r\n1 \r\n2 YZ  \r\n2 \r\n"), std::string::npos);
 }
 
+// A battered block with every angle back at 0 and a side soil written with its weakened zone
+// (all ratios 0) keep being written once read, so that the planes and the ratios survive.
+TEST_F(ReaderTest, BlocksReadKeepBeingWritten) {
+  std::string text = Example("pile-group.kvd");
+  text.replace(text.find("FLOATING\r\n"), 10,
+               "FLOATING\r\nBATTERED\r\n1 YZ  \r\n0 \r\n2 XZ  \r\n0 \r\n3 YZ  \r\n0 \r\n4 XZ  \r\n0 \r\n");
+  text.replace(text.find("EMBEDDED\r\n1 \r\n1 1.2 120 17 0.4 0.05\r\n"), 37,
+               "SIDE-CAP\r\nEMBEDDED\r\n1 \r\n1 1.2 120 17 0.4 0.05 0 0.4 0.1 0.1\r\n");
+  WriteBytes(Path("blocks.kvd"), text);
+  TProjectRead read = TProgramData::CreateFromFile(tables, Path("blocks.kvd").string());
+  ASSERT_EQ(read.message, "");
+  EXPECT_EQ(read.project->BatteredFlag, 1);
+  EXPECT_EQ(read.project->SideCapWeakFlag, 1);
+  EXPECT_EQ(tables.Pilecoord.Cell(3, 2).GetInt(), 2);
+  const std::string saved = Save(*read.project);
+  EXPECT_EQ(saved, text);
+}
+
 TEST_F(ReaderTest, RandomSpectraAndTransientHistories) {
   TProjectRead read = Read(HalfSpace("GRAVITY=9.8", "Random",
                                      "RANDOM \nCONSTANTS \n188.4 6.28 \n2 \n600 \n2 \n3 3\n4 \n4 \n1 5\n1 \n2 \n" + kRunData));
@@ -197,8 +199,8 @@ TEST_F(ReaderTest, RandomSpectraAndTransientHistories) {
   EXPECT_EQ(history->Cell(0, 2).GetFloat(), 3);
 }
 
-// A header value that does not convert: a clear message and a new empty project that carries
-// the file's name.
+// A header value that does not convert: a clear message and a new empty project under the
+// default name, so that saving it does not overwrite the file.
 TEST_F(ReaderTest, HeaderValuesThatDoNotConvert) {
   const struct {
     const char* example;
@@ -218,8 +220,16 @@ TEST_F(ReaderTest, HeaderValuesThatDoNotConvert) {
        "Error on Line 29\n'300 19.5 0.3' is not a valid list of four numbers."},
       {"pile-group.kvd", "BELOW=300 19.5 0.3 0.03", "BELOW=300 19.5 x 0.03",
        "Error on Line 29\n'x' is not a valid floating point value."},
+      // Side soil without a velocity in its last layer does not embed the cap (1.00000001E-5
+      // is 1E-5 in a cell's 8 digits).
+      {"pile-group.kvd", "1 1.2 120 17", "1 1.2 1.00000001E-5 17",
+       "Error on Line 32\n'1E-5' is not a valid shear wave velocity of the last layer beside an embedded cap."},
       {"multilayer.kvd", "LAYER=4", "LAYER=", "Error on Line 7\n'' is not a valid integer value."},
       {"multilayer.kvd", "CONSTANTS=2", "CONSTANTS=two", "Error on Line 18\n'two' is not a valid integer value."},
+      // A body without adjacent soil, or with more adjacent layers than it has.
+      {"multilayer.kvd", "WEAK \r\nCONSTANTS=2", "CONSTANTS=0",
+       "Error on Line 17\n'0' is not a valid number of layers with adjacent soil."},
+      {"multilayer.kvd", "CONSTANTS=2", "CONSTANTS=5", "Error on Line 18\n'5' is not a valid number of layers with adjacent soil."},
       {"circular-halfspace.kvd", "CIRCULAR=2.5", "CIRCULAR=2.5m", "Error on Line 5\n'2.5m' is not a valid floating point value."},
       {"circular-halfspace.kvd", "CONSTANTS=1", "CONSTANTS=1E99", "Error on Line 11\n'1E99' is not a valid integer value."},
   };
@@ -229,7 +239,8 @@ TEST_F(ReaderTest, HeaderValuesThatDoNotConvert) {
     WriteBytes(Path("bad.kvd"), text);
     const TProjectRead read = TProgramData::CreateFromFile(tables, Path("bad.kvd").string());
     EXPECT_EQ(read.message, c.message) << c.to;
-    EXPECT_EQ(read.project->FileName, Path("bad.kvd").string());
+    EXPECT_EQ(read.notice, "Cannot read file \"" + Path("bad.kvd").string() + "\":\n" + c.message);
+    EXPECT_EQ(read.project->FileName, "NewData.kvd");
     EXPECT_EQ(read.project->Title, "New Pile") << c.to;
     EXPECT_EQ(read.project->FoundationKeyword, "HALF-SPACE") << c.to;
     EXPECT_EQ(read.project->Units, kc::kSIUnits);
@@ -247,6 +258,8 @@ TEST_F(ReaderTest, ContentErrorsKeepWhatWasRead) {
   WriteBytes(Path("bad.kvd"), text);
   TProjectRead read = TProgramData::CreateFromFile(tables, Path("bad.kvd").string());
   EXPECT_EQ(read.message, "Error on Line 19 Item 3\nA floating point number was expected but not found.");
+  EXPECT_EQ(read.notice, "Cannot read file \"" + Path("bad.kvd").string() + "\":\n" + read.message);
+  EXPECT_EQ(read.project->FileName, "NewData.kvd");  // what was read is not saved over the file
   EXPECT_EQ(read.project->Title, "Turbine pedestal on four piles");
   EXPECT_EQ(read.project->PileModulus, 30000000);
   EXPECT_EQ(tables.Pilecoord.RowCount(), 4);
@@ -254,11 +267,21 @@ TEST_F(ReaderTest, ContentErrorsKeepWhatWasRead) {
   EXPECT_EQ(tables.PileData.Cell(0, 1).GetFloat(), 5);
   ExpectEveryTableFilled();
 
-  text = Example("startup-transient.kvd");
-  text.replace(text.find("1 \r\n3 \r\n"), 8, "1 \r\n9 \r\n");
-  WriteBytes(Path("bad.kvd"), text);
-  read = TProgramData::CreateFromFile(tables, Path("bad.kvd").string());
-  EXPECT_EQ(read.message, "Error on Line 20 Item 1\nAn integer from 1 to 6 was expected but not found.");
+  // A load direction out of range; a load without rows, which would be saved with the one
+  // empty row of its table.
+  const struct {
+    const char* to;
+    const char* message;
+  } loads[] = {{"1 \r\n9 \r\n", "Error on Line 20 Item 1\nAn integer from 1 to 6 was expected but not found."},
+               {"0 \r\n3 \r\n", "Error on Line 19 Item 1\nAn integer from 1 to 2147483647 was expected but not found."},
+               {"-1 \r\n3 \r\n", "Error on Line 19 Item 1\nAn integer from 1 to 2147483647 was expected but not found."}};
+  for (const auto& load : loads) {
+    text = Example("startup-transient.kvd");
+    text.replace(text.find("1 \r\n3 \r\n"), 8, load.to);
+    WriteBytes(Path("bad.kvd"), text);
+    read = TProgramData::CreateFromFile(tables, Path("bad.kvd").string());
+    EXPECT_EQ(read.message, load.message);
+  }
 
   // Counts far beyond what the file holds end at the file's end.
   for (const char* huge : {"LAYERS=2000000000", "FIXED=2000000000"}) {
@@ -273,7 +296,8 @@ TEST_F(ReaderTest, ContentErrorsKeepWhatWasRead) {
 
   read = TProgramData::CreateFromFile(tables, Path("absent.kvd").string());
   EXPECT_EQ(read.message, "Cannot open file \"" + Path("absent.kvd").string() + "\": No such file or directory");
-  EXPECT_EQ(read.project->FileName, Path("absent.kvd").string());
+  EXPECT_EQ(read.notice, read.message);  // it names the file
+  EXPECT_EQ(read.project->FileName, "NewData.kvd");
   ExpectEveryTableFilled();
 }
 

@@ -1,6 +1,12 @@
 // The project file and the geometry file as the writer writes them: the records and their
 // conditions, the number formats, the persistent block flags, and write failures.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
 
 #include <algorithm>
 #include <string>
@@ -200,6 +206,24 @@ TEST_F(WriterTest, LimitsOfWeakZonesAndBatter) {
   EXPECT_TRUE(HasLines(Lines(Save(footing)), {"SOIL ", "WEAK ", "CONSTANTS=1", "1 1.5 150 17 0.4 0.05 0.999995 0.4 0.1 0.1"}));
 }
 
+// Limits, doubled damping and depths are taken from the values as the file carries them (8
+// digits), so that the project read back from the file writes the same bytes: a ratio of
+// 1.00000001E-7 is 1E-7 and brings in no weakened zone, 0.9999990001 is 0.999999 and counts as
+// a reduction, and twice a damping of 0.1234567851 is twice 0.12345679.
+TEST_F(WriterTest, DecisionsTakeTheValuesAsWritten) {
+  TProgramData p(tables);
+  p.WeakFlag = 0;
+  p.Circular = 1;
+  p.Radius = 1.23456794999L;  // 1.2345679 as written
+  Fill(tables.D1, {{0, 150, 17, 0.4L, 0.1234567851L, 1.00000001e-7L}});
+  EXPECT_TRUE(HasLines(Lines(Save(p)), {"SOIL ", "CONSTANTS=1", "1 0 150 17 0.4 0.12345679", "BELOW=0 0 0 0"}));
+  EXPECT_EQ(Lines(ReadBytes(Path("project.kvt"))),
+            (std::vector<std::string>{"CIRCULAR ", " 1.2345679 1.2345679 0.18518518", " 0", "SOIL", "HALF-SPACE", " 0",
+                                      "2", "1 3.7037037", "2 0.74074074"}));
+  tables.D1.Cell(5, 0).SetFloat(0.9999990001L);
+  EXPECT_TRUE(HasLines(Lines(Save(p)), {"SOIL ", "WEAK ", "CONSTANTS=1", "1 0 150 17 0.4 0.12345679 0.999999 0.4 0.24691358 0.1"}));
+}
+
 TEST_F(WriterTest, TransientAndRandomLoading) {
   TProgramData p(tables);
   p.LoadType = kTransientLoad;
@@ -208,6 +232,15 @@ TEST_F(WriterTest, TransientAndRandomLoading) {
   FillSeries(tables.TLoadtype, {{3, {1, 2}}, {5, {0.5L, -0.5L}}});
   EXPECT_TRUE(HasLines(Lines(Save(p)), {"TRANSIENT ", "CONSTANTS ", "2 ", "0.01 ", "2 ", "3 ", "1 ", "2 ", "5 ", "0.5 ",
                                         "-0.5 ", "RUN "}));
+  // Each history holds as many values as the number of points says: those of its table, then
+  // zeros; values beyond that number are not part of the load.
+  p.PointCount = 3;
+  FillSeries(tables.TLoadtype, {{3, {1, 2}}, {5, {0.5L, -0.5L, 7, 8}}});
+  EXPECT_TRUE(HasLines(Lines(Save(p)), {"3 ", "0.01 ", "2 ", "3 ", "1 ", "2 ", "0 ", "5 ", "0.5 ", "-0.5 ", "7 ", "RUN "}));
+  // A number of points beyond any load is refused before a file is touched.
+  p.PointCount = 2147483647;
+  EXPECT_THROW(p.Write(), kc::EInOutError);
+  EXPECT_EQ(ReadBytes(p.FileName).find("2147483647"), std::string::npos);
   p.LoadType = kRandomLoad;
   p.RandomFreqMax = 30;  // Hz, written as circular frequencies like the harmonic ones
   p.RandomFreqMin = 0.5L;
@@ -218,19 +251,22 @@ TEST_F(WriterTest, TransientAndRandomLoading) {
                                         "4 ", "RUN "}));
 }
 
+// The one empty row of a new mass table writes no components; any entered row is written,
+// a first mass of 0 included.
 TEST_F(WriterTest, MassComponents) {
   TProgramData p(tables);
-  Fill(tables.MassCal, {{0, 1, 2, 3, 4, 5, 6}, {10, 0, 0, 0, 1, 1, 1}});  // the first mass is below 1e-8
   p.CgX = 1;
   std::vector<std::string> lines = Lines(Save(p));
   EXPECT_EQ(p.MassCount, 0);
   EXPECT_EQ(lines[lines.size() - 4], "0");
   EXPECT_EQ(lines[lines.size() - 5], "RUN ");
-  tables.MassCal.Cell(0, 0).SetFloat(2.5L);
+  Fill(tables.MassCal, {{0, 1, 2, 3, 4, 5, 6}, {10, 0, 0, 0, 1, 1, 1}});
   lines = Lines(Save(p));
   EXPECT_EQ(p.MassCount, 2);
-  EXPECT_TRUE(HasLines(lines, {"RUN ", "2", "2.5 1 2 3 4 5 6 ", "10 0 0 0 1 1 1 ",
+  EXPECT_TRUE(HasLines(lines, {"RUN ", "2", "0 1 2 3 4 5 6 ", "10 0 0 0 1 1 1 ",
                                " 1.00000000000000E+0000  0.00000000000000E+0000  0.00000000000000E+0000 "}));
+  Fill(tables.MassCal, {{1e-9L, 0, 0, 0, 0, 0, 0}});
+  EXPECT_TRUE(HasLines(Lines(Save(p)), {"RUN ", "1", "1E-9 0 0 0 0 0 0 "}));
 }
 
 TEST_F(WriterTest, GeometryOfFootings) {
@@ -297,24 +333,105 @@ TEST_F(WriterTest, SoilTablesThatDisagreeWithTheLayers) {
                                         "BELOW=0 0 0 0"}));
 }
 
-TEST_F(WriterTest, FailedWriteLeavesTheModelAlone) {
-  TProgramData p(tables);
-  PileProject(p);
-  tables.Pilecoord.Cell(2, 0).SetFloat(10);
-  tables.MassCal.Cell(0, 0).SetFloat(5);
-  p.PileLength = 0;
-  p.FileName = Path("missing-folder/project.kvd").string();
-  EXPECT_THROW(p.Write(), kc::EInOutError);
-  EXPECT_EQ(p.BatteredFlag, 0);
-  EXPECT_EQ(p.MassCount, 0);
-  EXPECT_EQ(p.PileLength, 0);
-  EXPECT_EQ(p.SoilDepth, 0);
-  EXPECT_EQ(p.GeometryFileName, "");
-  try {
-    p.Write();
-  } catch (const kc::EInOutError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + p.FileName + "\": No such file or directory");
+// The names in a folder, sorted; none for a folder that does not exist.
+std::vector<std::string> FolderNames(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A save that fails leaves the old project file and geometry file as they were, no temporary
+// file behind, and the model with its modified marks unchanged: a missing folder, a folder
+// without write access (not for root, whom access rights do not stop), a geometry file that
+// cannot be replaced, and a device that takes only part of the file (a file size limit).
+TEST_F(WriterTest, FailedSaveLeavesFilesAndModelAlone) {
+  namespace fs = std::filesystem;
+  const auto no_change = [] {};
+  const struct {
+    const char* folder;
+    std::function<void()> arrange, restore;
+    const char* failing;  // the file named in the message
+    const char* error;
+  } cases[] = {
+      {"missing", no_change, no_change, "project.kvd", "Cannot create file \"%\": No such file or directory"},
+      {"locked", [&] { fs::permissions(Path("locked"), fs::perms::owner_read | fs::perms::owner_exec); },
+       [&] { fs::permissions(Path("locked"), fs::perms::owner_all); }, "project.kvd",
+       "Cannot create file \"%\": Permission denied"},
+      {"geometry-taken",
+       [&] {
+         fs::remove(Path("geometry-taken/project.kvt"));
+         fs::create_directories(Path("geometry-taken/project.kvt/inside"));
+       },
+       no_change,
+       "project.kvt", "Cannot replace file \"%\": Is a directory"},
+      {"full",
+       [] {
+         std::signal(SIGXFSZ, SIG_IGN);
+         const rlimit limit{200, RLIM_INFINITY};
+         ::setrlimit(RLIMIT_FSIZE, &limit);
+       },
+       [] {
+         const rlimit limit{RLIM_INFINITY, RLIM_INFINITY};
+         ::setrlimit(RLIMIT_FSIZE, &limit);
+         std::signal(SIGXFSZ, SIG_DFL);
+       },
+       "project.kvd", "Cannot write file \"%\": File too large"},
+  };
+  for (const auto& c : cases) {
+    if (::geteuid() == 0 && std::string(c.folder) == "locked") continue;
+    const fs::path folder = Path(c.folder);
+    if (std::string(c.folder) != "missing") {
+      fs::create_directory(folder);
+      WriteBytes(folder / "project.kvd", "old project");
+      WriteBytes(folder / "project.kvt", "old geometry");
+    }
+    TProgramData p(tables);
+    PileProject(p);
+    tables.Pilecoord.Cell(2, 0).SetFloat(10);  // a save would set the battered flag,
+    tables.MassCal.Cell(0, 0).SetFloat(5);     // count the mass components
+    p.PileLength = 0;                          // and derive the pile length
+    tables.Pilecoord.SetChanged(true);
+    p.FileName = (folder / "project.kvd").string();
+    c.arrange();
+    const std::vector<std::string> names = FolderNames(folder);
+    const TProgramData before = p;
+    std::string message;
+    try {
+      p.Write();
+    } catch (const kc::EInOutError& e) {
+      message = e.what();
+    }
+    c.restore();
+    std::string expected = c.error;
+    expected.replace(expected.find('%'), 1, (folder / c.failing).string());
+    EXPECT_EQ(message, expected) << c.folder;
+    ExpectSameFields(before, p);
+    EXPECT_TRUE(tables.Pilecoord.IsChanged()) << c.folder;
+    EXPECT_EQ(FolderNames(folder), names) << c.folder;
+    if (fs::exists(folder)) {
+      EXPECT_EQ(ReadBytes(folder / "project.kvd"), "old project") << c.folder;
+    }
   }
+}
+
+// A save replaces the file a symbolic link points to, not the link, and keeps the file's
+// permissions.
+TEST_F(WriterTest, SaveKeepsLinkAndPermissions) {
+  namespace fs = std::filesystem;
+  fs::create_directory(Path("real"));
+  WriteBytes(Path("real/project.kvd"), "old project");
+  fs::permissions(Path("real/project.kvd"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink(Path("real/project.kvd"), Path("link.kvd"));
+  TProgramData p(tables);
+  const std::string saved = Save(p, "link.kvd");
+  EXPECT_TRUE(fs::is_symlink(Path("link.kvd")));
+  EXPECT_EQ(ReadBytes(Path("real/project.kvd")), saved);
+  EXPECT_EQ(fs::status(Path("real/project.kvd")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_TRUE(fs::exists(Path("link.kvt")));  // the geometry file beside the name saved to
 }
 
 }  // namespace

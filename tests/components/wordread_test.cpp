@@ -75,6 +75,9 @@ TEST(WordReader, FileShapes) {
 
   EXPECT_EQ(Message([] { kc::TWordReader r(::testing::TempDir() + "missing.kvd"); }),
             "Cannot open file \"" + ::testing::TempDir() + "missing.kvd\": No such file or directory");
+  // A folder opens but does not read.
+  EXPECT_EQ(Message([] { kc::TWordReader r(::testing::TempDir()); }),
+            "Cannot read file \"" + ::testing::TempDir() + "\": Is a directory");
 }
 
 TEST(WordReader, Messages) {
