@@ -1,12 +1,14 @@
 // Times whole engine runs of a footing, a stratum and a single pile, each over 500 frequencies,
 // each run as the runner and the program make it (private working folder, results copied back),
-// and prints the median.
+// and prints the median of the elapsed time and of the CPU time the run took (the CPU time is
+// the steadier figure on a machine that other work shares).
 // Usage: korv3-bench [runs]
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -58,6 +60,13 @@ std::string pile_in_thirty_layers() {
   return s;
 }
 
+// CPU time of this process so far, in ms.
+double cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,11 +84,12 @@ int main(int argc, char** argv) {
   const fs::path project = dir / "bench.kvd";
   for (const Project& p : projects) {
     std::ofstream(project, std::ios::trunc) << p.text;
-    std::vector<double> ms;
+    std::vector<double> ms, cpu;
     int status = 0;
     const int n = std::max(1, runs / p.runs_divisor);
     for (int k = 0; k < n; ++k) {
       const auto t0 = std::chrono::steady_clock::now();
+      const double c0 = cpu_ms();
       const korval::EngineRunOutcome run = korval::run_engine(project, &IKORVAL);
       if (!run.failure.empty()) {
         std::fprintf(stderr, "korv3-bench: %s\n", run.failure.c_str());
@@ -87,11 +97,13 @@ int main(int argc, char** argv) {
       }
       status = run.status;
       const auto t1 = std::chrono::steady_clock::now();
+      cpu.push_back(cpu_ms() - c0);
       ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("%-42s status %d  median %8.3f ms  (min %.3f, max %.3f, %d runs)\n", p.name, status,
-                ms[ms.size() / 2], ms.front(), ms.back(), n);
+    std::sort(cpu.begin(), cpu.end());
+    std::printf("%-42s status %d  median %8.3f ms  (min %.3f, max %.3f, %d runs)  CPU median %8.3f ms\n", p.name,
+                status, ms[ms.size() / 2], ms.front(), ms.back(), n, cpu[cpu.size() / 2]);
   }
   fs::remove_all(dir);
   return 0;

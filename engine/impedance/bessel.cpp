@@ -113,11 +113,8 @@ BesselPair recurrence_i(CplxD z) {
   return {f / sum * phase, above / sum * phase};
 }
 
-}  // namespace
-
-BesselPair scaled_bessel_k(CplxD z) {
-  if (std::norm(z) > kContinuedFractionK * kContinuedFractionK) return continued_fraction_k(z);
-  const Ascending s = ascending_series(z);
+// The scaled K and I pairs from the ascending series at z.
+BesselPair k_from_series(CplxD z, const Ascending& s) {
   const CplxD log_half = std::log(z / 2.0);
   const CplxD k0 = -(log_half + kEulerGamma) * s.i0 + s.k0_sum;
   const CplxD k1 = 1.0 / z + log_half * s.i1 - z / 4.0 * s.k1_sum;
@@ -125,11 +122,30 @@ BesselPair scaled_bessel_k(CplxD z) {
   return {k0 * scale, k1 * scale};
 }
 
-BesselPair scaled_bessel_i(CplxD z) {
-  if (std::norm(z) > kRecurrenceI * kRecurrenceI) return recurrence_i(z);
-  const Ascending s = ascending_series(z);
+BesselPair i_from_series(CplxD z, const Ascending& s) {
   const double scale = std::exp(-z.real());
   return {s.i0 * scale, s.i1 * scale};
+}
+
+bool k_by_continued_fraction(CplxD z) { return std::norm(z) > kContinuedFractionK * kContinuedFractionK; }
+bool i_by_recurrence(CplxD z) { return std::norm(z) > kRecurrenceI * kRecurrenceI; }
+
+}  // namespace
+
+BesselPair scaled_bessel_k(CplxD z) {
+  if (k_by_continued_fraction(z)) return continued_fraction_k(z);
+  return k_from_series(z, ascending_series(z));
+}
+
+BesselPair scaled_bessel_i(CplxD z) {
+  if (i_by_recurrence(z)) return recurrence_i(z);
+  return i_from_series(z, ascending_series(z));
+}
+
+ScaledBessel scaled_bessel_ik(CplxD z) {
+  if (k_by_continued_fraction(z)) return {scaled_bessel_i(z), continued_fraction_k(z)};
+  const Ascending s = ascending_series(z);
+  return {i_from_series(z, s), k_from_series(z, s)};
 }
 
 }  // namespace korval::engine

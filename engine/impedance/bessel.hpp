@@ -24,4 +24,11 @@ BesselPair scaled_bessel_k(CplxD z);
 // e^-Re(z) I0(z) and e^-Re(z) I1(z), for Re z >= 0.
 BesselPair scaled_bessel_i(CplxD z);
 
+// Both kinds at one argument z != 0 with Re z >= 0, the same values as the two calls above;
+// at small |z| they share one ascending series, which halves the cost.
+struct ScaledBessel {
+  BesselPair i, k;
+};
+ScaledBessel scaled_bessel_ik(CplxD z);
+
 }  // namespace korval::engine

@@ -145,16 +145,24 @@ struct Order1 {
   CplxD at_a, slope_a, at_b, slope_b;
 };
 
-Order1 first_kind(CplxD za, CplxD zb) {
-  const BesselPair a = scaled_bessel_i(za), b = scaled_bessel_i(zb);
+Order1 first_kind(CplxD za, CplxD zb, const BesselPair& a, const BesselPair& b) {
   const double shift = std::exp(za.real() - zb.real());
   return {a.order1 * shift, (a.order0 - a.order1 / za) * shift, b.order1, b.order0 - b.order1 / zb};
 }
 
-Order1 second_kind(CplxD za, CplxD zb) {
-  const BesselPair a = scaled_bessel_k(za), b = scaled_bessel_k(zb);
+Order1 second_kind(CplxD za, CplxD zb, const BesselPair& a, const BesselPair& b) {
   const CplxD shift = std::exp(za - zb);
   return {a.order1, -a.order0 - a.order1 / za, b.order1 * shift, (-b.order0 - b.order1 / zb) * shift};
+}
+
+// Both kinds between the cylinder (za) and b (zb).
+struct Order1Kinds {
+  Order1 first, second;
+};
+
+Order1Kinds both_kinds(CplxD za, CplxD zb) {
+  const ScaledBessel a = scaled_bessel_ik(za), b = scaled_bessel_ik(zb);
+  return {first_kind(za, zb, a.i, b.i), second_kind(za, zb, a.k, b.k)};
 }
 
 // Dilatational amplitude with potential Z1(q rho) cos(theta); its pressure term is
@@ -199,8 +207,9 @@ CplxD annulus_reaction(double a, double nu, double damping, CplxD gw, CplxD gamm
   if (nu < 0.5) {
     const double eta = velocity_ratio(nu);
     const CplxD qa = sa / eta, qb = sb / eta;
-    amp[0] = dilatational(first_kind(qa, qb), qa, sa, B);
-    amp[1] = dilatational(second_kind(qa, qb), qa, sa, B);
+    const Order1Kinds z = both_kinds(qa, qb);
+    amp[0] = dilatational(z.first, qa, sa, B);
+    amp[1] = dilatational(z.second, qa, sa, B);
   } else {
     // Incompressible annulus, the limit nu -> 0.5: the dilatational potentials become rho cos(theta)
     // (a rigid translation) and cos(theta) / rho (a dipole), and the pressure s^2 times them.
@@ -208,8 +217,9 @@ CplxD annulus_reaction(double a, double nu, double damping, CplxD gw, CplxD gamm
     amp[0] = {1.0, -1.0, 1.0, -1.0, sa * sa, 0.0};
     amp[1] = {-1.0, -1.0, -1.0 / b2, -1.0 / b2, sa * sa + 4.0, 4.0};
   }
-  amp[2] = shear(first_kind(sa, sb), sa, B);
-  amp[3] = shear(second_kind(sa, sb), sa, B);
+  const Order1Kinds z = both_kinds(sa, sb);
+  amp[2] = shear(z.first, sa, B);
+  amp[3] = shear(z.second, sa, B);
 
   // U(1) = 1 and V(1) = -1 (the cylinder moves by one unit), U(B) = V(B) = 0 (held at b). For a
   // thin zone the rows at the cylinder and at b nearly cancel (the condition grows like
@@ -234,75 +244,96 @@ CplxD annulus_reaction(double a, double nu, double damping, CplxD gw, CplxD gamm
   return -kAnnulusFactor * gw * (srr - srt);
 }
 
-// Phi = W' / (l W) of the vertical, rocking and torsion modes.
+// Phi = W' / (l W) of the vertical, rocking and torsion modes; a mode not asked for is 0.
 struct GradedSlopes {
   CplxD vertical, rocking, torsion;
 };
 
-// The slopes Phi of the three modes in the annulus whose modulus grows as G (1 + iD) (1 - x^2)
-// from the cylinder face to b, from the power series matched to the outer solution at b; the
-// vertical mode at the dimensionless frequency av, rocking and torsion at a (both > 0).
+// Terms beyond this size are scaled down, together with the sums, by an exact power of two: at
+// high frequency across a thick zone the series grows by up to (s theta)^2 a term before it
+// decays, and would overflow. Phi is a ratio of the two sums, so the scaling leaves it as it is.
+constexpr double kSeriesLarge = 0x1p450;
+constexpr double kSeriesScale = 0x1p-450;
+
+// The coefficients of the graded-annulus equation that all modes share (see graded_slopes).
+struct GradedEquation {
+  CplxD p2[5], p1[4];
+};
+
+// Phi = slope / (theta W) of one mode from its coefficients p0 and its first terms e_0, e_1:
+// the function summed through x^100, the slope through x^slope_terms. The modes are summed one
+// after the other, each with its last four terms at hand.
+CplxD graded_phi(const GradedEquation& q, const CplxD (&p0)[3], CplxD e0, CplxD e1, int slope_terms, double theta) {
+  CplxD f0 = 0, f1 = 0, f2 = e0, f3 = e1;  // e_(n-2) .. e_(n+1); e_-2 = e_-1 = 0
+  CplxD function = e0 + e1, slope = e1;
+  for (int n = 0; n + 2 <= kSeriesTerms; ++n) {
+    // Coefficient of x^n: the terms of e_(n+1), e_n, e_(n-1) and e_(n-2) gathered.
+    const double m1 = n + 1, m0 = n, m_1 = n - 1, m_2 = n - 2;
+    const CplxD c1 = q.p2[1] * (m1 * m0) + q.p1[0] * m1;
+    const CplxD c0 = q.p2[2] * (m0 * m_1) + q.p1[1] * m0;
+    const CplxD c_1 = q.p2[3] * (m_1 * m_2) + q.p1[2] * m_1;
+    const CplxD c_2 = q.p2[4] * (m_2 * (n - 3.0)) + q.p1[3] * m_2;
+    const double scale = -1 / ((n + 2.0) * (n + 1.0));
+    const CplxD next = scale * (c1 * f3 + (c0 + p0[0]) * f2 + (c_1 + p0[1]) * f1 + (c_2 + p0[2]) * f0);
+    f0 = f1, f1 = f2, f2 = f3, f3 = next;
+    function += next;
+    if (n + 2 <= slope_terms) slope += double(n + 2) * next;
+    if (std::max(std::abs(next.real()), std::abs(next.imag())) > kSeriesLarge) {
+      f0 *= kSeriesScale, f1 *= kSeriesScale, f2 *= kSeriesScale, f3 *= kSeriesScale;
+      function *= kSeriesScale;
+      slope *= kSeriesScale;
+    }
+  }
+  return slope / (theta * function);
+}
+
+// The slopes Phi of the modes asked for (kVerticalReaction, kRockingReaction, kTorsionReaction
+// in `modes`) in the annulus whose modulus grows as G (1 + iD) (1 - x^2) from the cylinder face
+// to b, from the power series matched to the outer solution at b; the vertical mode at the
+// dimensionless frequency av, rocking and torsion at a (both > 0).
 // The series is summed in terms of e_n = c_n x_f^n, which depend on x_f only through
 // x_f^2 = 1 - Gamma: the sums are the same, and they stay defined and continuous when the zone
 // equals the outer soil (Gamma = 1, x_f = 0), where they become the outer closed forms at the
-// cylinder. theta = t / r0, B = 1 + theta. The three recurrences run side by side, which hides
-// the latency of each.
-GradedSlopes graded_slopes(Soil& soil, double av, double a, CplxD one_minus_gamma, double theta, double B) {
-  constexpr int kVertical = 0, kRocking = 1, kTorsion = 2;
+// cylinder. theta = t / r0, B = 1 + theta.
+GradedSlopes graded_slopes(Soil& soil, double av, double a, CplxD one_minus_gamma, double theta, double B,
+                           unsigned modes) {
   const double r = theta / B;
   const CplxD X = one_minus_gamma;
   // Coefficients of the equation, scaled: p2_j x_f^j / delta^2, p1_j x_f^(j+1) / delta^2 and
   // p0_j x_f^(j+2) / delta^2, with x_f / delta = r and tau x_f = s theta.
-  const CplxD p2[5] = {0.0, -2 * r, r * r - X, 2 * r * X, -r * r * X};
-  const CplxD p1[4] = {-r, r * r - 2.0 * X, 5 * r * X, -3 * r * r * X};
-  CplxD p0[3][3];
-  // e[mode][m + 2] holds e_m; the two leading zeros stand for e_-2 and e_-1.
-  CplxD e[3][kSeriesTerms + 3] = {};
-  for (int mode : {kVertical, kRocking}) {
-    const CplxD s = shear_wave_number(mode == kVertical ? av : a, soil.damping);
+  const GradedEquation q{{0.0, -2 * r, r * r - X, 2 * r * X, -r * r * X},
+                         {-r, r * r - 2.0 * X, 5 * r * X, -3 * r * r * X}};
+  GradedSlopes phi{};
+  if (modes & kVerticalReaction) {
+    const CplxD s = shear_wave_number(av, soil.damping);
     const BesselPair k = soil.k(B * s);  // the common factor e^(Bs) cancels in Phi
     const CplxD st = s * theta, sig = st * st;
-    if (mode == kVertical) {
-      p0[kVertical][0] = -sig, p0[kVertical][1] = 2 * r * sig, p0[kVertical][2] = -r * r * sig;
-      e[kVertical][2] = k.order0, e[kVertical][3] = st * k.order1;
-    } else {
-      p0[kRocking][0] = p0[kTorsion][0] = -r * r - sig;
-      p0[kRocking][1] = 2 * r * sig, p0[kTorsion][1] = 2 * r * (sig - X);
-      p0[kRocking][2] = r * r * (X - sig), p0[kTorsion][2] = r * r * (3.0 * X - sig);
-      e[kRocking][2] = e[kTorsion][2] = k.order1;
-      e[kRocking][3] = e[kTorsion][3] = r * k.order1 + st * k.order0;
+    const CplxD p0[3] = {-sig, 2 * r * sig, -r * r * sig};
+    phi.vertical = graded_phi(q, p0, k.order0, st * k.order1, kSeriesTerms, theta);
+  }
+  if (modes & (kRockingReaction | kTorsionReaction)) {
+    const CplxD s = shear_wave_number(a, soil.damping);
+    const BesselPair k = soil.k(B * s);
+    const CplxD st = s * theta, sig = st * st;
+    const CplxD e0 = k.order1, e1 = r * k.order1 + st * k.order0;
+    if (modes & kRockingReaction) {
+      const CplxD p0[3] = {-r * r - sig, 2 * r * sig, r * r * (X - sig)};
+      phi.rocking = graded_phi(q, p0, e0, e1, kShortSlopeTerms, theta);
+    }
+    if (modes & kTorsionReaction) {
+      const CplxD p0[3] = {-r * r - sig, 2 * r * (sig - X), r * r * (3.0 * X - sig)};
+      phi.torsion = graded_phi(q, p0, e0, e1, kShortSlopeTerms, theta);
     }
   }
-  for (int n = 0; n + 2 <= kSeriesTerms; ++n) {
-    // Coefficient of x^n: the terms of e_(n+1), e_n, e_(n-1) and e_(n-2) gathered.
-    const double m1 = n + 1, m0 = n, m_1 = n - 1, m_2 = n - 2;
-    const CplxD c1 = p2[1] * (m1 * m0) + p1[0] * m1;
-    const CplxD c0 = p2[2] * (m0 * m_1) + p1[1] * m0;
-    const CplxD c_1 = p2[3] * (m_1 * m_2) + p1[2] * m_1;
-    const CplxD c_2 = p2[4] * (m_2 * (n - 3.0)) + p1[3] * m_2;
-    const double scale = -1 / ((n + 2.0) * (n + 1.0));
-    for (int mode = 0; mode < 3; ++mode) {
-      const CplxD* f = e[mode] + n;
-      e[mode][n + 4] = scale * (c1 * f[3] + (c0 + p0[mode][0]) * f[2] + (c_1 + p0[mode][1]) * f[1] +
-                                (c_2 + p0[mode][2]) * f[0]);
-    }
-  }
-  CplxD phi[3];
-  for (int mode = 0; mode < 3; ++mode) {
-    const int slope_terms = mode == kVertical ? kSeriesTerms : kShortSlopeTerms;
-    CplxD w = 0, slope = 0;
-    for (int n = 0; n <= kSeriesTerms; ++n) w += e[mode][n + 2];
-    for (int n = 1; n <= slope_terms; ++n) slope += double(n) * e[mode][n + 2];
-    phi[mode] = slope / (theta * w);
-  }
-  return {phi[kVertical], phi[kRocking], phi[kTorsion]};
+  return phi;
 }
 
 SideReactions rounded(CplxD su, CplxD sw, CplxD psi_x, CplxD psi_y, CplxD eta) {
   return {Cplx(su), Cplx(sw), Cplx(psi_x), Cplx(psi_y), Cplx(eta)};
 }
 
-SideReactions with_weak_zone(Soil& soil, double a0, const WeakZone& weak, double r0, CutOffFlags flags) {
+SideReactions with_weak_zone(Soil& soil, double a0, const WeakZone& weak, double r0, CutOffFlags flags,
+                             unsigned wanted) {
   // A zone without stiffness at the cylinder face transmits no traction: every reaction is the
   // limit 0 of a vanishing modulus ratio.
   if (!(weak.modulus_ratio > 0)) return {};
@@ -311,30 +342,43 @@ SideReactions with_weak_zone(Soil& soil, double a0, const WeakZone& weak, double
   const CplxD gw = double(weak.modulus_ratio) * CplxD(1, weak.damping);
   const CplxD gamma = gw / CplxD(1, soil.damping);
 
-  // The outer medium beyond b and the annulus act in series.
-  const HorizontalValue outer = horizontal_with_rules(soil, a0 * B, flags.shear);
-  const CplxD annulus = annulus_reaction(outer.last_frequency, soil.nu, soil.damping, gw, gamma, B);
-  const CplxD su = outer.value * annulus / (outer.value + annulus);
+  CplxD su = 0;
+  if (wanted & kHorizontalReaction) {
+    // The outer medium beyond b and the annulus act in series.
+    const HorizontalValue outer = horizontal_with_rules(soil, a0 * B, flags.shear);
+    const CplxD annulus = annulus_reaction(outer.last_frequency, soil.nu, soil.damping, gw, gamma, B);
+    su = outer.value * annulus / (outer.value + annulus);
+  }
 
   const double av = std::max(a0 * B, kVerticalFloor) / B;
-  const GradedSlopes phi = graded_slopes(soil, av, a0, 1.0 - gamma, theta, B);
-  CplxD sw = 2 * kPi * gw * phi.vertical;
-  if (a0 < kHeld) sw.imag(sw.imag() * a0 / kHeld);
-  const CplxD psi = kPi * gw * phi.rocking;
-  const CplxD eta = 2 * kPi * gw * (1.0 + phi.torsion);
+  const GradedSlopes phi = graded_slopes(soil, av, a0, 1.0 - gamma, theta, B, wanted);
+  CplxD sw = 0, psi = 0, eta = 0;
+  if (wanted & kVerticalReaction) {
+    sw = 2 * kPi * gw * phi.vertical;
+    if (a0 < kHeld) sw.imag(sw.imag() * a0 / kHeld);
+  }
+  if (wanted & kRockingReaction) psi = kPi * gw * phi.rocking;
+  if (wanted & kTorsionReaction) eta = 2 * kPi * gw * (1.0 + phi.torsion);
   return rounded(su, sw, psi, psi, eta);
 }
 
 }  // namespace
 
 SideReactions side_reactions(Real a0, Real nu, Real damping, const WeakZone& weak,
-                             const EquivalentRadii& radii, CutOffFlags flags) {
+                             const EquivalentRadii& radii, CutOffFlags flags, unsigned wanted) {
   if (!(a0 > 0)) return {};
   const double a = a0, r0 = radii.r0;
   Soil soil(nu, damping);
-  if (weak.thickness > 0) return with_weak_zone(soil, a, weak, r0, flags);
-  return rounded(horizontal_with_rules(soil, a, flags.shear).value, vertical_with_rules(soil, a, flags.compression),
-               rocking(soil, a * radii.rx / r0), rocking(soil, a * radii.ry / r0), torsion(soil, a * radii.rt / r0));
+  if (weak.thickness > 0) return with_weak_zone(soil, a, weak, r0, flags, wanted);
+  SideReactions s{};
+  if (wanted & kHorizontalReaction) s.su = Cplx(horizontal_with_rules(soil, a, flags.shear).value);
+  if (wanted & kVerticalReaction) s.sw = Cplx(vertical_with_rules(soil, a, flags.compression));
+  if (wanted & kRockingReaction) {
+    s.psi_x = Cplx(rocking(soil, a * radii.rx / r0));
+    s.psi_y = Cplx(rocking(soil, a * radii.ry / r0));
+  }
+  if (wanted & kTorsionReaction) s.eta = Cplx(torsion(soil, a * radii.rt / r0));
+  return s;
 }
 
 }  // namespace korval::engine

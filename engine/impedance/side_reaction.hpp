@@ -21,6 +21,16 @@ struct CutOffFlags {
   bool shear = false, compression = false;
 };
 
+// The reactions a caller needs; the others come back 0 and cost nothing. Asking for fewer
+// changes none of the values asked for.
+enum SideReaction : unsigned {
+  kHorizontalReaction = 1,  // su
+  kVerticalReaction = 2,    // sw
+  kRockingReaction = 4,     // psi_x, psi_y
+  kTorsionReaction = 8,     // eta
+  kAllReactions = 15,
+};
+
 // The reactions at the dimensionless frequency a0 = omega r0 / Vs of the translation radius
 // r0 = radii.r0, for the layer's Poisson's ratio nu and material damping. weak.thickness == 0
 // means no weak zone; otherwise weak holds the zone's modulus ratio, damping and thickness
@@ -29,6 +39,6 @@ struct CutOffFlags {
 // outer soil and a zone in soil with nu >= 0.5 give the limits of the neighbouring cases.
 // Always finite for admissible input. Nothing is allocated.
 SideReactions side_reactions(Real a0, Real nu, Real damping, const WeakZone& weak,
-                             const EquivalentRadii& radii, CutOffFlags flags);
+                             const EquivalentRadii& radii, CutOffFlags flags, unsigned wanted = kAllReactions);
 
 }  // namespace korval::engine

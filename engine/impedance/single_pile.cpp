@@ -17,17 +17,22 @@ constexpr const char* kSoilNotFinite = "SOIL REACTION OF A PILE LAYER IS NOT FIN
 bool finite(Cplx z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
 bool finite(CplxD z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
 
-// Soil springs per unit length of layer j around a cylinder of the given radius.
+// Soil springs per unit length of layer j around a cylinder of the given radius; those of the
+// reactions not wanted are 0.
 struct LayerSprings {
   CplxD ku, kw, kpsi, keta;
 };
 
+// The reactions of the axial and torsion problems, and of the lateral problem.
+constexpr unsigned kAxialTorsionReactions = kVerticalReaction | kTorsionReaction;
+constexpr unsigned kLateralReactions = kHorizontalReaction | kRockingReaction;
+
 LayerSprings layer_springs(const InputModel& in, const PileRun& run, int j, Real radius, Real omega,
-                           CutOffFlags flags) {
+                           CutOffFlags flags, unsigned wanted = kAllReactions) {
   const SoilLayer& soil = in.layer[j];
   if (!(soil.vs > 0)) return {};  // no shear wave velocity: no soil reaction
   const SideReactions s = side_reactions(omega * radius / soil.vs, soil.poisson, soil.damping, soil.weak,
-                                         EquivalentRadii{radius, radius, radius, radius}, flags);
+                                         EquivalentRadii{radius, radius, radius, radius}, flags, wanted);
   const double g = run.layer[j].soil_modulus, gr2 = g * radius * radius;
   return {g * CplxD(s.su), g * CplxD(s.sw), gr2 * CplxD(s.psi_x), gr2 * CplxD(s.eta)};
 }
@@ -121,15 +126,18 @@ PileHeadResult single_pile(const InputModel& in, const PileRun& run, Real omega,
 PileHeadResult pile_head_matrix(const InputModel& in, const PileRun& run, Real omega, Matrix6& head) {
   head.clear();
   // Call 1 gives the vertical and torsional values, calls 2 and 3 the lateral ones. The side
-  // reactions of a layer are evaluated once for each distinct radius, and a pile of circular
-  // sections needs no third call.
+  // reactions of a layer are evaluated once for each distinct radius, only those each call
+  // uses, and a pile of circular sections needs no third call.
   LayerSprings mean_springs[kMaxLayers], x_springs[kMaxLayers], y_springs[kMaxLayers];
   const CutOffFlags flags = cut_off_flags(run, omega);
   for (int j = 0; j < run.layers; ++j) {
     const Real rm = run.layer[j].mean_radius, rx = in.element[j].radius_x, ry = in.element[j].radius_y;
-    mean_springs[j] = layer_springs(in, run, j, rm, omega, flags);
-    x_springs[j] = rx == rm ? mean_springs[j] : layer_springs(in, run, j, rx, omega, flags);
-    if (!run.circular) y_springs[j] = ry == rx ? x_springs[j] : layer_springs(in, run, j, ry, omega, flags);
+    const bool x_is_mean = rx == rm;
+    mean_springs[j] =
+        layer_springs(in, run, j, rm, omega, flags, kAxialTorsionReactions | (x_is_mean ? kLateralReactions : 0));
+    x_springs[j] = x_is_mean ? mean_springs[j] : layer_springs(in, run, j, rx, omega, flags, kLateralReactions);
+    if (!run.circular)
+      y_springs[j] = ry == rx ? x_springs[j] : layer_springs(in, run, j, ry, omega, flags, kLateralReactions);
   }
   HeadImpedances mean, x, y;
   const char* failure = head_impedances(in, run, omega, PileSection::Mean, mean_springs,

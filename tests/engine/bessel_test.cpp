@@ -8,13 +8,16 @@
 #include <cmath>
 #include <complex>
 #include <sstream>
+#include <utility>
 
 namespace {
 
 using korval::engine::BesselPair;
 using korval::engine::CplxD;
 using korval::engine::scaled_bessel_i;
+using korval::engine::scaled_bessel_ik;
 using korval::engine::scaled_bessel_k;
+using korval::engine::ScaledBessel;
 
 constexpr double kPi = 3.14159265358979323846;
 const CplxD kI{0, 1};
@@ -78,6 +81,11 @@ TEST(Bessel, MatchQuadratureAlongTheWaveNumbersOfViscoelasticLayers) {
       const CplxD z = kI * modulus / std::sqrt(CplxD(1, damping));
       SCOPED_TRACE(text(z));
       const BesselPair k = scaled_bessel_k(z), i = scaled_bessel_i(z);
+      // Both kinds at once are the same values, to the bit.
+      const ScaledBessel both = scaled_bessel_ik(z);
+      for (auto [once, alone] : {std::pair{both.i.order0, i.order0}, {both.i.order1, i.order1},
+                                 {both.k.order0, k.order0}, {both.k.order1, k.order1}})
+        EXPECT_EQ(once, alone);
       expect_close(k.order0, quadrature_k(z, 0), 1e-11);
       expect_close(k.order1, quadrature_k(z, 1), 1e-11);
       expect_close(i.order0, quadrature_i(z, 0), 1e-11);

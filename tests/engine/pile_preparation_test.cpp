@@ -8,20 +8,16 @@
 
 #include "engine/impedance/pile_tip.hpp"
 #include "engine/impedance/single_pile.hpp"
+#include "pile_model.hpp"
 
 namespace {
 
 using namespace korval::engine;
-using Z = std::complex<double>;
-
-constexpr double kPi = 3.14159265358979323846;
+using namespace korval::engine::testing;
 
 // Two pile layers (4 m of Vs 100, nu 0.3; 6 m of Vs 200, nu 0.4) over stiff soil.
 std::unique_ptr<InputModel> two_layer_pile() {
-  auto in = std::make_unique<InputModel>();
-  in->foundation = FoundationType::Pile;
-  in->g = 9.81f;
-  in->layers = 2;
+  auto in = pile_model(2);
   in->element[0].thickness = 4, in->layer[0].vs = 100, in->layer[0].poisson = 0.3f;
   in->element[1].thickness = 6, in->layer[1].vs = 200, in->layer[1].poisson = 0.4f;
   in->below.vs = 400;

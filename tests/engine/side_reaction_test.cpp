@@ -1,14 +1,18 @@
 // Plane-strain soil reactions of a layer on a rigid cylinder: the static and high-frequency
-// limits of an infinite medium, the low-frequency and cut-off rules, incompressible soil, and the
-// weakened annulus against a static elastic solution and against its limiting cases.
+// limits of an infinite medium, the low-frequency and cut-off rules, incompressible soil, the
+// weakened annulus against a static elastic solution, against its limiting cases and against the
+// plain sums of its series, and the reactions asked for alone.
 #include "engine/impedance/side_reaction.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <limits>
 #include <string>
+
+#include "engine/impedance/bessel.hpp"
 
 namespace {
 
@@ -160,6 +164,97 @@ TEST(SideReactions, WeakZoneIgnoresTheRockingAndTorsionRadii) {
   expect_all_near(odd, round, 0);
 }
 
+// A caller that asks for some of the reactions gets them to the bit as the full evaluation gives
+// them, and 0 for the others: the single pile asks for the vertical and torsion values at one
+// radius and for the lateral ones at others.
+TEST(SideReactions, AskingForSomeReactionsChangesNoneOfThem) {
+  const EquivalentRadii radii{1, 1.3f, 0.7f, 1.1f};
+  for (const WeakZone& weak : {kNone, zone(0.5f, 0.1f, 0.5f), zone(0.2f, 0.05f, 1.7f)})
+    for (Real a0 : {0.02f, 0.2f, 1.0f, 6.0f})
+      for (CutOffFlags flags : {kNoFlags, CutOffFlags{true, true}}) {
+        const SideReactions all = side_reactions(a0, 0.35f, 0.05f, weak, radii, flags);
+        for (unsigned wanted = 1; wanted < kAllReactions; ++wanted) {
+          SCOPED_TRACE("a0 " + std::to_string(a0) + ", zone " + std::to_string(weak.thickness) + ", asked " +
+                       std::to_string(wanted) + ", cut-off " + std::to_string(flags.shear));
+          const SideReactions some = side_reactions(a0, 0.35f, 0.05f, weak, radii, flags, wanted);
+          const struct {
+            unsigned reaction;
+            Cplx got, full;
+          } values[] = {{kHorizontalReaction, some.su, all.su},     {kVerticalReaction, some.sw, all.sw},
+                        {kRockingReaction, some.psi_x, all.psi_x}, {kRockingReaction, some.psi_y, all.psi_y},
+                        {kTorsionReaction, some.eta, all.eta}};
+          for (const auto& v : values) EXPECT_EQ(v.got, (wanted & v.reaction) ? v.full : Cplx{}) << v.reaction;
+        }
+      }
+}
+
+// The graded-zone series of one mode as plainly written: every term e_0 .. e_100 kept, the
+// function summed through e_100 and the slope n e_n through e_slopeTerms, Phi = slope / (theta W).
+// Mode 0 is vertical, 1 rocking, 2 torsion. `largest` is the largest term met.
+struct PlainSeries {
+  Z phi;
+  double largest;
+};
+
+PlainSeries plain_graded_phi(int mode, Z s, double theta, Z X) {
+  const double B = 1 + theta, r = theta / B;
+  const BesselPair k = scaled_bessel_k(B * s);
+  const Z st = s * theta, sig = st * st;
+  const Z p0[3][3] = {{-sig, 2 * r * sig, -r * r * sig},
+                      {-r * r - sig, 2 * r * sig, r * r * (X - sig)},
+                      {-r * r - sig, 2 * r * (sig - X), r * r * (3.0 * X - sig)}};
+  const Z p2[5] = {0.0, -2 * r, r * r - X, 2 * r * X, -r * r * X};
+  const Z p1[4] = {-r, r * r - 2.0 * X, 5 * r * X, -3 * r * r * X};
+  Z e[103] = {};  // e[m + 2] = e_m, e_-2 = e_-1 = 0
+  e[2] = mode == 0 ? k.order0 : k.order1;
+  e[3] = mode == 0 ? st * k.order1 : r * k.order1 + st * k.order0;
+  for (int n = 0; n + 2 <= 100; ++n) {
+    const double m1 = n + 1, m0 = n, m_1 = n - 1, m_2 = n - 2;
+    const Z c1 = p2[1] * (m1 * m0) + p1[0] * m1;
+    const Z c0 = p2[2] * (m0 * m_1) + p1[1] * m0;
+    const Z c_1 = p2[3] * (m_1 * m_2) + p1[2] * m_1;
+    const Z c_2 = p2[4] * (m_2 * (n - 3.0)) + p1[3] * m_2;
+    const Z* f = e + n;
+    e[n + 4] = -1 / ((n + 2.0) * (n + 1.0)) *
+               (c1 * f[3] + (c0 + p0[mode][0]) * f[2] + (c_1 + p0[mode][1]) * f[1] + (c_2 + p0[mode][2]) * f[0]);
+  }
+  Z w = 0, slope = 0;
+  double largest = 0;
+  for (int n = 0; n <= 100; ++n) {
+    w += e[n + 2];
+    if (n >= 1 && n <= (mode == 0 ? 100 : 20)) slope += double(n) * e[n + 2];
+    largest = std::max(largest, std::abs(e[n + 2]));
+  }
+  return {slope / (theta * w), largest};
+}
+
+// The vertical, rocking and torsion values of a weakened zone are the plain sums of the series, to
+// the bit, also at the high frequencies where the terms grow past 1e135 and are summed scaled
+// down. (This file is compiled with the engine's rules of complex arithmetic.)
+TEST(SideReactions, WeakZoneSeriesIsItsPlainSum) {
+  const Real nu = 0.35f, D = 0.05f;
+  int large = 0;
+  for (const WeakZone& weak : {zone(0.5f, 0.1f, 0.5f), zone(0.2f, 0.05f, 1.7f), zone(1.5f, 0, 0.1f), zone(0.05f, 0.3f, 3)})
+    for (Real a0 : {0.5f, 1.0f, 3.0f, 10.0f, 30.0f, 100.0f, 300.0f}) {
+      SCOPED_TRACE("a0 " + std::to_string(a0) + ", zone " + std::to_string(weak.thickness));
+      const double a = a0, theta = weak.thickness, B = 1 + theta;
+      const Z gw = double(weak.modulus_ratio) * Z(1, weak.damping), X = 1.0 - gw / Z(1, D);
+      auto wave_number = [&](double at) { return Z(0, 1) * at / std::sqrt(Z(1, D)); };
+      const PlainSeries v = plain_graded_phi(0, wave_number(std::max(a * B, 0.05) / B), theta, X);
+      const PlainSeries rocking = plain_graded_phi(1, wave_number(a), theta, X);
+      const PlainSeries torsion = plain_graded_phi(2, wave_number(a), theta, X);
+      const SideReactions s = side_reactions(a0, nu, D, weak, kCircle, kNoFlags);
+      for (Cplx value : {s.sw, s.psi_x, s.eta})
+        EXPECT_TRUE(std::isfinite(value.real()) && std::isfinite(value.imag())) << value;
+      if (std::max({v.largest, rocking.largest, torsion.largest}) > 1e300) continue;  // the plain sum overflows
+      large += std::max({v.largest, rocking.largest, torsion.largest}) > 0x1p450;
+      EXPECT_EQ(s.sw, Cplx(2 * kPi * gw * v.phi));
+      EXPECT_EQ(s.psi_x, Cplx(kPi * gw * rocking.phi));
+      EXPECT_EQ(s.eta, Cplx(2 * kPi * gw * (1.0 + torsion.phi)));
+    }
+  EXPECT_GT(large, 0) << "no case reached the scaled summation";
+}
+
 // A zone equal to the outer soil (Gamma = 1) is where the graded-annulus series would divide by
 // zero; the vertical, rocking and torsion values are there the closed forms of the outer soil at
 // the cylinder (the annulus is then no different from it), and zones close to it approach them.
@@ -254,11 +349,14 @@ TEST(SideReactions, ZoneWithoutStiffnessTransmitsNothing) {
   }
 }
 
+// Finite for every admissible layer and zone up to a0 = 1e4, where the series of a thick zone
+// grows far past the range of double before it decays.
 TEST(SideReactions, FiniteOverTheRangeOfLayersAndZones) {
-  for (Real a0 : {1e-4f, 0.05f, 0.3f, 2.0f, 15.0f, 60.0f})
+  for (Real a0 : {1e-4f, 0.05f, 0.3f, 2.0f, 15.0f, 60.0f, 1e3f, 1e4f})
     for (Real nu : {0.0f, 0.33f, 0.4999f, 0.5f})
       for (Real D : {0.0f, 0.05f, 0.5f})
-        for (const WeakZone& weak : {kNone, zone(0.999f, 0.0f, 0.01f), zone(0.3f, 0.2f, 1.0f), zone(0.02f, 1.0f, 3.0f)}) {
+        for (const WeakZone& weak : {kNone, zone(0.999f, 0.0f, 0.01f), zone(0.3f, 0.2f, 1.0f), zone(0.02f, 1.0f, 3.0f),
+                                     zone(0.2f, 0.05f, 1.7f)}) {
           const SideReactions s = side_reactions(a0, nu, D, weak, {1, 1.3f, 0.7f, 1.1f}, {true, false});
           for (Cplx v : {s.su, s.sw, s.psi_x, s.psi_y, s.eta})
             EXPECT_TRUE(std::isfinite(v.real()) && std::isfinite(v.imag()))

@@ -11,22 +11,17 @@
 #include <string>
 
 #include "engine/impedance/side_reaction.hpp"
+#include "pile_model.hpp"
 
 namespace {
 
 using namespace korval::engine;
-using Z = std::complex<double>;
-
-constexpr double kPi = 3.14159265358979323846;
+using namespace korval::engine::testing;
 
 // A 0.6 m concrete pile, 12 m long in three layers of 4 m (Vs 120, 180, 250 m/s), over stiffer
 // soil, SI units (kN, m).
 std::unique_ptr<InputModel> concrete_pile() {
-  auto in = std::make_unique<InputModel>();
-  in->foundation = FoundationType::Pile;
-  in->g = 9.81f;
-  in->piles = 1;
-  in->layers = 3;
+  auto in = pile_model(3);
   in->body = {12, 24, 0, 0.25f, 0.02f, 1.2f, 3.0e7f};
   const Real r = 0.3f, area = static_cast<Real>(kPi) * r * r, inertia = area * r * r / 4;
   const Real vs[3] = {120, 180, 250}, weight[3] = {18, 19, 20}, nu[3] = {0.4f, 0.35f, 0.3f};
