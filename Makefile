@@ -24,7 +24,8 @@ configure: $(BUILD)/build.ninja
 build: $(BUILD)/build.ninja
 	ninja -C $(BUILD) -j $(JOBS)
 
-# Analyse the bundled example with the command-line runner and show its result summary.
+# Open the bundled example in the program on a display; without one, analyse it with the
+# command-line runner and show its result summary.
 run: build
 	@tools/run-example $(BUILD)/bin/korv3 $(EXAMPLE)
 

@@ -1,6 +1,7 @@
 // The per-run part of the single pile: cut-off frequencies, radii and element materials.
 #include <cmath>
 
+#include "engine/impedance/pile_group.hpp"
 #include "engine/impedance/single_pile.hpp"
 
 namespace korval::engine {
@@ -88,7 +89,7 @@ void prepare_pile_run(const InputModel& in, PileRun& run) {
 }
 
 bool uses_fixed_head_matrix(const InputModel& in) {
-  return in.foundation == FoundationType::Multilayer || in.fixed_head || (in.interaction && in.piles > 1);
+  return in.foundation == FoundationType::Multilayer || in.fixed_head || group_interaction(in);
 }
 
 }  // namespace korval::engine

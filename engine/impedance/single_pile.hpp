@@ -41,7 +41,9 @@ struct PileRun {
 void prepare_pile_run(const InputModel& in, PileRun& run);
 
 // True when the head matrix is the fixed-head one: FIXED heads, a multilayer body, or PINNED
-// heads with INTERACTION in a group of more than one pile.
+// heads in a group whose piles interact (group_interaction: the interaction takes the pinned
+// head's flexibility from the fixed-head matrix). Without a tip velocity the piles of an
+// INTERACTION group are summed, and pinned heads keep their pinned matrix.
 bool uses_fixed_head_matrix(const InputModel& in);
 
 // The outcome of one head-matrix computation. When ok is false the matrix must not be used, and

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/impedance/pile_group.hpp"
 #include "engine/report/echo.hpp"
 #include "engine/report/results.hpp"
 #include "engine/response/admissible.hpp"
@@ -103,11 +102,6 @@ int compute_results(RunState& state, Report& report, PlotData& plot, const RunSt
     report.message({" ***PROGRAM WILL NOT EXECUTE***"});
     return InputFatal;
   }
-  if (in.foundation == FoundationType::Pile && group_interaction(in)) {
-    report.message({" PILE-SOIL-PILE INTERACTION IS NOT YET COMPUTED BY THIS VERSION OF THE ENGINE",
-                    " THE INPUT HAS BEEN CHECKED - NO RESULTS ARE COMPUTED"});
-    return RunStopped;
-  }
 
   const int nf = frequency_count(in);
   results.frequencies = nf;
@@ -115,7 +109,7 @@ int compute_results(RunState& state, Report& report, PlotData& plot, const RunSt
   if (!foundation_admissible(in, report)) return InputFatal;
   side_layer_notice(in, report);
   if (in.load == LoadType::Transient) transient_load_spectra(in, results);
-  // Once per run; its size does not depend on the number of piles.
+  // Once per run; an interacting group also allocates its pair data and group workspace here.
   const auto impedance = std::make_unique<ImpedanceRun>();
   prepare_impedance(in, *impedance);
 

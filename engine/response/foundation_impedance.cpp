@@ -41,7 +41,10 @@ bool finite(const Matrix6& k) {
 void prepare_impedance(const InputModel& in, ImpedanceRun& run) {
   switch (in.foundation) {
     case FoundationType::Pile:
-      prepare_group_sum(in, run.group);
+      if (group_interaction(in))
+        run.interaction.prepare(in);
+      else
+        prepare_group_sum(in, run.group);
       prepare_pile_run(in, run.pile);
       break;
     case FoundationType::Multilayer: prepare_pile_run(in, run.pile); break;
@@ -51,7 +54,7 @@ void prepare_impedance(const InputModel& in, ImpedanceRun& run) {
   }
 }
 
-const char* foundation_impedance(const InputModel& in, const ImpedanceRun& run, Real omega, Matrix6& k) {
+const char* foundation_impedance(const InputModel& in, ImpedanceRun& run, Real omega, Matrix6& k) {
   switch (in.foundation) {
     case FoundationType::HalfSpace:
     case FoundationType::Stratum:
@@ -66,8 +69,12 @@ const char* foundation_impedance(const InputModel& in, const ImpedanceRun& run, 
       if (!r.ok) return r.reason ? r.reason : "THE PILE HEAD MATRIX IS NOT DEFINED";
       // The multilayer body stands in the place of a footing; the piles of a group each in
       // the place of the base centre.
-      k = in.foundation == FoundationType::Pile ? cap_matrix(run.group, head)
-                                                 : transfer_to_centre_of_gravity(head, in.cg_x, in.cg_y, in.cg_h);
+      if (in.foundation == FoundationType::Multilayer)
+        k = transfer_to_centre_of_gravity(head, in.cg_x, in.cg_y, in.cg_h);
+      else if (!group_interaction(in))
+        k = cap_matrix(run.group, head);
+      else if (const char* failure = run.interaction.cap_matrix(head, omega, k))
+        return failure;
       break;
     }
     case FoundationType::Unset: k.clear(); break;

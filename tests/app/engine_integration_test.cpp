@@ -16,9 +16,6 @@ namespace {
 
 namespace kc = korval::components;
 using engine::RunCompleted;
-using engine::RunStopped;
-
-const char* const kNotAnalysed = " PILE-SOIL-PILE INTERACTION IS NOT YET COMPUTED BY THIS VERSION OF THE ENGINE";
 
 // A rectangular footing in English units on a half-space, with two weakened side layers and
 // mass components.
@@ -175,16 +172,13 @@ void RandomLoad(TProgramData& p) {
 struct Kind {
   const char* name;
   void (*build)(TProgramData&);
-  // The engine reads and checks interacting pile groups but does not analyse them yet: their
-  // runs stop with a notice. Once it analyses them, they expect RunCompleted.
-  int status;
   bool footing;
 };
-const Kind kKinds[] = {{"HALF-SPACE", HalfSpaceFooting, RunCompleted, true},
-                       {"STRATUM", StratumFooting, RunCompleted, true},
-                       {"PILE", PileGroup, RunStopped, false},
-                       {"PILE without interaction", IndependentPileGroup, RunCompleted, false},
-                       {"MULTILAYER", MultilayerBody, RunCompleted, false}};
+const Kind kKinds[] = {{"HALF-SPACE", HalfSpaceFooting, true},
+                       {"STRATUM", StratumFooting, true},
+                       {"PILE", PileGroup, false},
+                       {"PILE without interaction", IndependentPileGroup, false},
+                       {"MULTILAYER", MultilayerBody, false}};
 
 struct Load {
   const char* name;
@@ -198,17 +192,13 @@ const Load kLoads[] = {{"harmonic", NonQuadraticLoad},
 class EngineInputTest : public ProjectTest {
  protected:
   // Runs the engine on the project file and checks that it reads without input errors and
-  // ends with `status`.
-  void ExpectAnalysed(const std::string& project_file, int status, const std::string& what) {
+  // computes the response.
+  void ExpectAnalysed(const std::string& project_file, const std::string& what) {
     const engine::testing::RunOutput out = folder_.run(project_file);
     for (const char* error : {"ERROR", "UNRECOGNIZED", "SUBKEYWORD", "WILL NOT EXECUTE", "INADMISSABLE"})
       EXPECT_EQ(out.report.find(error), std::string::npos) << what << ": " << error << "\n" << out.report;
-    EXPECT_EQ(out.status, status) << what << "\n" << out.report;
-    if (status == RunStopped) {
-      EXPECT_NE(out.report.find(kNotAnalysed), std::string::npos) << what;
-    } else {
-      EXPECT_NE(out.report.find("RESPONSE"), std::string::npos) << what;
-    }
+    EXPECT_EQ(out.status, RunCompleted) << what << "\n" << out.report;
+    EXPECT_NE(out.report.find("RESPONSE"), std::string::npos) << what;
   }
 
   // Runs the engine on the project file and checks that it reads without input errors and
@@ -233,7 +223,7 @@ TEST_F(EngineInputTest, EveryKindUnderEveryLoad) {
       kind.build(p);
       load.build(p);
       const std::string written = Save(p);
-      ExpectAnalysed(written, kind.status, what);
+      ExpectAnalysed(written, what);
 
       // The pile battered in no chosen plane is written, and read back, as battered in XZ.
       if (std::string(kind.name).rfind("PILE", 0) == 0) tables.Pilecoord.Cell(3, 3).SetInt(1);

@@ -38,15 +38,14 @@ std::string first_match(const std::string& text, const char* pattern) {
   return std::regex_search(text, m, std::regex(pattern, std::regex::multiline)) ? m[1].str() : "";
 }
 
-// Every project computes with status 0 and no message at all, except a pile group with
-// pile-soil-pile interaction: it is read and checked but not yet analysed, and must show no input
-// error, only the engine's note that it computes nothing for it.
+// Every project computes with status 0 and no message at all, except an embedded pile cap, whose
+// side layers are not yet included: the engine says so, and nothing else.
 TEST_F(Korv3, GuideProjectsRun) {
   const std::vector<std::string> projects = guide_projects();
   std::set<std::string> kinds, loads;
-  const std::string not_analysed =
-      "  PILE-SOIL-PILE INTERACTION IS NOT YET COMPUTED BY THIS VERSION OF THE ENGINE\n"
-      "  THE INPUT HAS BEEN CHECKED - NO RESULTS ARE COMPUTED\n";
+  const std::string side_layers_left_out =
+      "  THE SIDE LAYERS OF THE EMBEDDED CAP ARE NOT YET INCLUDED IN THE ANALYSIS:\n"
+      "  THE CAP IS ANALYSED ON ITS PILES ALONE\n";
   for (std::size_t k = 0; k < projects.size(); ++k) {
     const std::string& text = projects[k];
     const std::string name = "guide-" + std::to_string(k + 1) + ".kvd";
@@ -60,14 +59,10 @@ TEST_F(Korv3, GuideProjectsRun) {
     write(name, text);
     const Outcome o = shell(kRunner + " " + at(name) + " 2>" + at(name + ".err"));
     const std::string messages = slurp(dir_ / (name + ".err"));
-    if (kind == "PILE" && contains(text, "\nINTERACTION")) {
-      EXPECT_EQ(o.status, 2) << name << " " << kind << "\n" << o.output << messages;
-      EXPECT_EQ(messages, not_analysed) << name << " " << kind << "\n" << slurp(dir_ / (name + ".kvo"));
-    } else {
-      EXPECT_EQ(o.status, 0) << name << " " << kind << "\n" << o.output << messages;
-      EXPECT_EQ(messages, "") << name << " " << kind;
-      EXPECT_TRUE(contains(o.output, "response at the centre of gravity")) << name << "\n" << o.output;
-    }
+    const bool embedded_cap = kind == "PILE" && contains(text, "\nEMBEDDED");
+    EXPECT_EQ(o.status, 0) << name << " " << kind << "\n" << o.output << messages;
+    EXPECT_EQ(messages, embedded_cap ? side_layers_left_out : "") << name << " " << kind;
+    EXPECT_TRUE(contains(o.output, "response at the centre of gravity")) << name << "\n" << o.output;
   }
   // One project for each foundation kind and each load type.
   EXPECT_EQ(kinds, (std::set<std::string>{"HALF-SPACE", "MULTILAYER", "PILE", "STRATUM"}));

@@ -72,5 +72,34 @@ TEST(PileFoundation, IdenticalVerticalPilesAddUpAtTheCap) {
   }
 }
 
+// Interaction needs a group and a tip velocity: one pile, or soil without a velocity at the
+// tips, gives the sum of independent piles, the head matrix being the same.
+TEST(PileFoundation, InteractionNeedsAGroupAndATipVelocity) {
+  testing::ReadResult read = testing::read_project(testing::example("pile-group.kvd"));
+  InputModel& in = read.state->in;
+  ASSERT_TRUE(in.interaction);
+  ASSERT_GT(in.piles, 1);
+  scale_weak_zones(in);
+  const Real omega = 40;
+  auto cap = [&](bool interaction, Real tip_velocity, int piles) {
+    in.interaction = interaction, in.tip_velocity = tip_velocity, in.piles = piles;
+    auto run = std::make_unique<ImpedanceRun>();
+    prepare_impedance(in, *run);
+    Matrix6 k;
+    EXPECT_EQ(foundation_impedance(in, *run, omega, k), nullptr);
+    return k;
+  };
+  const Real vs = in.tip_velocity;
+  const int n = in.piles;
+  const Matrix6 independent = cap(false, vs, n), without_tip_velocity = cap(true, 0, n);
+  const Matrix6 interacting = cap(true, vs, n);
+  const Matrix6 lone = cap(false, vs, 1), lone_with_interaction = cap(true, vs, 1);
+  for (int e = 0; e < 36; ++e) {
+    EXPECT_EQ(without_tip_velocity.a[e], independent.a[e]) << "entry " << e;
+    EXPECT_EQ(lone_with_interaction.a[e], lone.a[e]) << "entry " << e;
+  }
+  EXPECT_GT(std::abs(interacting(3, 3) - independent(3, 3)), 0.05f * std::abs(independent(3, 3)));
+}
+
 }  // namespace
 }  // namespace korval::engine

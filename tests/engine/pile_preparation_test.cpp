@@ -100,23 +100,28 @@ TEST(PilePreparation, ElementMaterialsOfTheBodyAndTheSoilColumn) {
   EXPECT_FALSE(run.circular);
 }
 
+// Pinned heads take the fixed-head matrix only where the piles interact; a group whose soil has
+// no velocity at the tips is summed, and its pinned heads stay pinned.
 TEST(PilePreparation, PinnedHeadsUseTheFixedHeadMatrixOnlyWithInteractionInAGroup) {
   struct Case {
     FoundationType type;
     bool fixed, interaction;
     int piles;
+    Real tip_velocity;
     bool expected;
   };
   const Case cases[] = {
-      {FoundationType::Pile, true, false, 1, true},   {FoundationType::Pile, false, false, 1, false},
-      {FoundationType::Pile, false, false, 4, false}, {FoundationType::Pile, false, true, 1, false},
-      {FoundationType::Pile, false, true, 4, true},   {FoundationType::Multilayer, false, false, 1, true},
+      {FoundationType::Pile, true, false, 1, 200, true},   {FoundationType::Pile, false, false, 1, 200, false},
+      {FoundationType::Pile, false, false, 4, 200, false}, {FoundationType::Pile, false, true, 1, 200, false},
+      {FoundationType::Pile, false, true, 4, 200, true},   {FoundationType::Pile, false, true, 4, 0, false},
+      {FoundationType::Multilayer, false, false, 1, 0, true},
   };
   for (const Case& c : cases) {
     auto in = std::make_unique<InputModel>();
     in->foundation = c.type, in->fixed_head = c.fixed, in->interaction = c.interaction, in->piles = c.piles;
-    EXPECT_EQ(uses_fixed_head_matrix(*in), c.expected)
-        << "fixed " << c.fixed << ", interaction " << c.interaction << ", piles " << c.piles;
+    in->tip_velocity = c.tip_velocity;
+    EXPECT_EQ(uses_fixed_head_matrix(*in), c.expected) << "fixed " << c.fixed << ", interaction " << c.interaction
+                                                       << ", piles " << c.piles << ", tip velocity " << c.tip_velocity;
   }
 }
 

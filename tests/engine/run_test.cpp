@@ -18,10 +18,6 @@ using testing::contains;
 using testing::example;
 using testing::RunFolder;
 
-// Every example but the interacting pile group is computed.
-const char* kComputedExamples[] = {"circular-halfspace.kvd", "rectangular-stratum.kvd", "startup-transient.kvd",
-                                   "random-halfspace.kvd",   "multilayer.kvd",          "single-pile.kvd",
-                                   "pile-group-battered.kvd", "parabolic-pile.kvd"};
 const char* kAllExamples[] = {"circular-halfspace.kvd", "rectangular-stratum.kvd", "startup-transient.kvd",
                               "random-halfspace.kvd",   "pile-group.kvd",          "multilayer.kvd",
                               "single-pile.kvd",        "pile-group-battered.kvd", "parabolic-pile.kvd"};
@@ -42,6 +38,9 @@ TEST(Run, StatusCodes) {
   const std::string group = example("pile-group.kvd");
   std::string independent_group = group;
   independent_group.erase(independent_group.find("INTERACTION \r\n"), 13);
+  std::string piles_at_one_place = group;
+  piles_at_one_place.replace(piles_at_one_place.find("2 1.5 -1.5"), 10, "2 -1.5 -1.5");
+  piles_at_one_place.replace(piles_at_one_place.find("628 31.4 6.28"), 13, "628 6.28 6.28");
   std::string group_on_soft_tips = group;
   group_on_soft_tips.replace(group_on_soft_tips.find("3 250 19"), 8, "3 0 19");
   std::string pile_of_huge_mass = single_pile;
@@ -70,9 +69,11 @@ TEST(Run, StatusCodes) {
        " *** INADMISSABLE VALUE FOR GRAVITATIONAL CONSTANT ( 0.000E+00) ***\n\n\n ***PROGRAM WILL NOT EXECUTE***\n"},
       {"zero velocity below", replaced("BELOW=200", "BELOW=0"), InputFatal,
        " ***INADMISSABLE VALUE FOR SHEAR WAVE VELOCITY OF HALF-SPACE ( 0.000E+00) ***"},
-      {"interacting pile group", example("pile-group.kvd"), RunStopped,
-       "\n\n\n PILE-SOIL-PILE INTERACTION IS NOT YET COMPUTED BY THIS VERSION OF THE ENGINE\n"
-       " THE INPUT HAS BEEN CHECKED - NO RESULTS ARE COMPUTED\n"},
+      {"interacting pile group", example("pile-group.kvd"), RunCompleted, "FOOTING RESPONSE AMPLITUDES"},
+      // Below 10 rad/s every factor of a pair at one place is 1: the group flexibility is singular.
+      {"interacting piles at one place", piles_at_one_place, InputFatal,
+       "\n\n\n *** THE PILE IMPEDANCE COULD NOT BE COMPUTED ***\n FREQUENCY  -      1.0000 Hz (    6.2800 rad./sec.)\n"
+       " THE VERTICAL GROUP FLEXIBILITY MATRIX IS SINGULAR OR NOT FINITE\n *** THE ANALYSIS ENDS AT THIS FREQUENCY ***\n"},
       {"single pile", single_pile, RunCompleted, "FOOTING RESPONSE AMPLITUDES"},
       {"embedded cap on independent piles", independent_group, RunCompleted,
        "\n\n\n THE SIDE LAYERS OF THE EMBEDDED CAP ARE NOT YET INCLUDED IN THE ANALYSIS:\n"
@@ -249,7 +250,7 @@ TEST(Run, EveryExampleReadsWithoutInputErrors) {
     EXPECT_FALSE(contains(out.report, "UNRECOGNIZED")) << name;
     EXPECT_FALSE(contains(out.report, "SUBKEYWORD")) << name;
   }
-  for (const char* name : kComputedExamples) EXPECT_EQ(folder.run(example(name)).status, RunCompleted) << name;
+  for (const char* name : kAllExamples) EXPECT_EQ(folder.run(example(name)).status, RunCompleted) << name;
 }
 
 // A sound end of a run: computed with finite numbers, or stopped or refused with its reason.
@@ -320,21 +321,37 @@ TEST(Robustness, RandomMutations) {
   }
 }
 
-// Every number of the pile and multilayer examples replaced in turn by a value at or beyond
-// the edge of what it may be: the run computes finite numbers or says why it does not.
-TEST(Robustness, ExtremeNumbersInPileInput) {
+// Every number of a project replaced in turn by a value at or beyond the edge of what it may be:
+// the run computes finite numbers or says why it does not.
+void expect_sound_with_extreme_numbers(const std::string& name, const std::string& text) {
   const std::regex number(R"((^|[ ,=\n])(-?[0-9][0-9.E+-]*)(?=[ ,\r\n]))");
   RunFolder folder;
-  for (const char* name : {"single-pile.kvd", "pile-group-battered.kvd", "parabolic-pile.kvd", "multilayer.kvd"}) {
-    const std::string text = example(name);
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it) {
-      const std::size_t at = static_cast<std::size_t>(it->position(2)), length = static_cast<std::size_t>(it->length(2));
-      for (const char* value : {"0", "-1", "1E30", "1E-30"}) {
-        const std::string changed = text.substr(0, at) + value + text.substr(at + length);
-        EXPECT_TRUE(sound(folder.run(changed))) << name << ": " << text.substr(at, length) << " at " << at << " -> " << value;
-      }
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it) {
+    const std::size_t at = static_cast<std::size_t>(it->position(2)), length = static_cast<std::size_t>(it->length(2));
+    for (const char* value : {"0", "-1", "1E30", "1E-30"}) {
+      const std::string changed = text.substr(0, at) + value + text.substr(at + length);
+      EXPECT_TRUE(sound(folder.run(changed))) << name << ": " << text.substr(at, length) << " at " << at << " -> " << value;
     }
   }
+}
+
+TEST(Robustness, ExtremeNumbersInPileInput) {
+  for (const char* name : {"single-pile.kvd", "pile-group-battered.kvd", "parabolic-pile.kvd", "multilayer.kvd"})
+    expect_sound_with_extreme_numbers(name, example(name));
+}
+
+// The interacting examples on three frequencies that cross 10 rad/s (static and dynamic factors),
+// the interacting group battered and pinned too: battered piles shift their interaction
+// positions, and pinned heads take the fixed-head flexibilities.
+TEST(Robustness, ExtremeNumbersInInteractingGroups) {
+  auto few_frequencies = [](std::string text, const std::string& grid) {
+    return text.replace(text.find(grid), grid.size(), "31.4 6.28 12.56");
+  };
+  std::string battered = few_frequencies(example("pile-group-battered.kvd"), "251.2 12.56 12.56");
+  battered.replace(battered.find("FIXED=6"), 7, "PINNED=6");
+  battered.insert(battered.find("SOIL"), "INTERACTION \r\n");
+  expect_sound_with_extreme_numbers("pile-group.kvd", few_frequencies(example("pile-group.kvd"), "628 31.4 6.28"));
+  expect_sound_with_extreme_numbers("pile-group-battered.kvd, pinned and interacting", battered);
 }
 
 TEST(Robustness, HostileCountsAndValues) {

@@ -177,7 +177,7 @@ TEST(SinglePile, PinnedHeads) {
   EXPECT_EQ(rec.kv, fixed(3, 3).real());
   EXPECT_NEAR(rec.cv * 25, fixed(3, 3).imag(), 1e-6f * fixed(3, 3).imag());
 
-  in->interaction = true, in->piles = 2;
+  in->interaction = true, in->piles = 2, in->tip_velocity = in->layer[in->layers - 1].vs;
   const Matrix6 group = head_matrix(*in, 25);
   for (int i = 0; i < 36; ++i) EXPECT_EQ(group.a[i], fixed.a[i]);
 }

@@ -1,0 +1,65 @@
+// The cap impedance of a pile group whose piles interact through the soil: the flexibilities of
+// the piles superposed with the pair interaction factors in three group flexibilities (vertical,
+// lateral x, lateral y), each solved for the cap's stiffness, plus the piles' own torsion.
+#pragma once
+
+#include <vector>
+
+#include "engine/impedance/group_flexibility.hpp"
+#include "engine/impedance/pile_group.hpp"
+#include "engine/impedance/pile_interaction.hpp"
+#include "engine/numeric.hpp"
+#include "engine/run_state.hpp"
+
+namespace korval::engine {
+
+class InteractingGroup {
+ public:
+  // Everything that does not change with frequency: the pile-soil parameters, the pair data, the
+  // maps B from the cap's motions to the pile heads, and the solvers' workspace. Allocates once
+  // per run; needs INTERACTION, more than one pile and a tip velocity (group_interaction).
+  void prepare(const InputModel& in);
+
+  // The cap impedance matrix at the centre of gravity at circular frequency omega (rad/s) from the
+  // head matrix kp of one vertical pile in its fixed-head form. Static interaction factors at
+  // omega <= 10 rad/s, dynamic ones above. Returns nullptr, or a short text for the report saying
+  // which matrix could not be inverted; k must not be used then. Nothing is allocated.
+  const char* cap_matrix(const Matrix6& kp, Real omega, Matrix6& k);
+
+  const InteractionParameters& parameters() const { return params_; }
+
+ private:
+  enum class Factors { None, Static, Dynamic };
+  // One direction of the group: its flexibility, solver, the three cap motions it carries and B
+  // (n m rows, three columns: those motions' entries of T_i for the pile's unknowns).
+  struct Direction {
+    GroupFlexibility flexibility;
+    GroupSolver solver;
+    int cap_motion[3];
+    std::vector<Real> b;
+    const char* failure;
+  };
+
+  void fill_static_factors();
+  void fill_dynamic_factors(Real omega);
+  // Writes the factors of pair p: the vertical one, and the lateral ones at the pair's angle,
+  // beta to the x axis in the x direction and pi/2 - beta in the y direction.
+  template <class T>
+  void set_pair_factors(std::size_t p, const PairData& pair, T vertical, const T* along, const T* across);
+
+  // The dynamic factors at one spacing, at the current frequency.
+  struct DynamicFactors {
+    Cplx vertical, along[3], across[3];
+  };
+
+  InteractionParameters params_;
+  PairTable table_;
+  std::vector<DynamicFactors> dynamic_;  // per distinct spacing
+  std::vector<DirectionCosines> batter_;  // per pile; only read where battered_ is set
+  std::vector<char> battered_;
+  bool fixed_heads_ = true;
+  Direction direction_[3];  // vertical, lateral x, lateral y
+  Factors factors_ = Factors::None;
+};
+
+}  // namespace korval::engine
