@@ -23,7 +23,7 @@ const char* const kPrintTitle = "Soil-Pile Profile";
 
 TGeometryView::TGeometryView(app::TProgramData& project, const QString& caption, const TExtent& initial,
                              QWidget* parent)
-    : QWidget(parent), project_(project), drawing_(initial), shown_(initial), caption_(caption) {
+    : TDataWindow(parent), project_(project), drawing_(initial), shown_(initial), caption_(caption) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(caption);
   setMouseTracking(true);

@@ -5,9 +5,9 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
 
 #include "app/DataUnit.hpp"
+#include "app/widgets/DataWindow.hpp"
 #include "views/ViewFrame.hpp"
 
 class QPainter;
@@ -16,13 +16,16 @@ class QPushButton;
 
 namespace korval::views {
 
-class TGeometryView : public QWidget {
+class TGeometryView : public app::TDataWindow {
  public:
   // The caption of a freshly created view; `initial` its first drawing extent.
   TGeometryView(app::TProgramData& project, const QString& caption, const TExtent& initial, QWidget* parent);
 
   // Rebuilds the drawing from the project (each time the view becomes active).
   virtual void FormActivate() = 0;
+  // The main window's activation and deactivation: a view changes nothing it must store.
+  void LoadFields() override { FormActivate(); }
+  bool StoreFields() override { return true; }
   // Fits the displayed extent to the client area and redraws.
   void FormResize();
   // Prints the drawing: one landscape page on the default printer, or into a PDF file that the
@@ -65,5 +68,8 @@ class TGeometryView : public QWidget {
   QString caption_;
   bool closing_ = false;  // an error was shown and the view is about to close
 };
+
+// Lets the main window's View Geometry commands open the three views on its current project.
+void RegisterGeometryViews();
 
 }  // namespace korval::views
