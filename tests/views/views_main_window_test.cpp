@@ -45,6 +45,9 @@ TEST_F(ViewsInMainWindow, AViewOfPilesWithoutSectionsSaysSoAndCloses) {
   form->Tables().PileData.SetRowCount(0);
   Item({"View Geometry", "Side View (XZ-Plane)"})->trigger();
   EXPECT_EQ(dialogs.messages, QStringList{kMissingSections});
+  // Entered again before it has closed (as when the message box goes away): no second message.
+  form->DataWindow(TWindowKind::SideViewXZ)->LoadFields();
+  EXPECT_EQ(dialogs.messages.size(), 1);
   EXPECT_TRUE(Eventually([&] { return form->MdiArea().subWindowList().isEmpty(); }));
   EXPECT_EQ(form->DataWindow(TWindowKind::SideViewXZ), nullptr);
 }

@@ -79,13 +79,6 @@ void TGeometryView::mouseMoveEvent(QMouseEvent* event) {
   setWindowTitle(Readout(m.FromX(p.x()), m.FromY(p.y())));
 }
 
-bool TGeometryView::event(QEvent* event) {
-  // Standing alone the view is activated as a top-level window; inside the main window the
-  // main window activates it.
-  if (event->type() == QEvent::WindowActivate && isWindow() && !closing_) widgets::Guarded(this, [this] { FormActivate(); });
-  return QWidget::event(event);
-}
-
 void TGeometryView::Button1Click() {
   QPrinter printer(QPrinter::HighResolution);
   if (QPrinterInfo::availablePrinters().isEmpty()) {

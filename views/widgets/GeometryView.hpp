@@ -23,8 +23,11 @@ class TGeometryView : public app::TDataWindow {
 
   // Rebuilds the drawing from the project (each time the view becomes active).
   virtual void FormActivate() = 0;
-  // The main window's activation and deactivation: a view changes nothing it must store.
-  void LoadFields() override { FormActivate(); }
+  // The main window's activation and deactivation: a view changes nothing it must store, and
+  // a view closing after an error is not rebuilt when it is entered again on its way out.
+  void LoadFields() override {
+    if (!closing_) FormActivate();
+  }
   bool StoreFields() override { return true; }
   // Fits the displayed extent to the client area and redraws.
   void FormResize();
@@ -56,17 +59,16 @@ class TGeometryView : public app::TDataWindow {
   TMapping WindowMapping() const;
 
   app::TProgramData& project_;
+  bool closing_ = false;  // an error was shown and the view is about to close
   TExtent drawing_;
   TExtent shown_;
 
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
-  bool event(QEvent* event) override;
 
  private:
   QString caption_;
-  bool closing_ = false;  // an error was shown and the view is about to close
 };
 
 // Lets the main window's View Geometry commands open the three views on its current project.
