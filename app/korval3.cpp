@@ -3,9 +3,11 @@
 #include <QApplication>
 
 #include "app/widgets/Main.hpp"
+#include "views/widgets/GeometryView.hpp"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  korval::views::RegisterGeometryViews();
   korval::app::TMainForm form;
   form.show();
   const QStringList arguments = QApplication::arguments();
