@@ -250,7 +250,7 @@ void StartupTransient(TProgramData& p) {
 
 }  // namespace
 
-// examples/parabolic-pile.kvd is not among them: the program writes every pile project with
+// examples/command-line/parabolic-pile.kvd is not among them: the program writes every pile project with
 // LAYERS=, so a PARABOLIC soil profile exists only in project files written by hand.
 const std::vector<ExampleProject>& ExampleProjects() {
   static const std::vector<ExampleProject> examples = {

@@ -20,7 +20,7 @@ using testing::RunFolder;
 
 const char* kAllExamples[] = {"circular-halfspace.kvd", "rectangular-stratum.kvd", "startup-transient.kvd",
                               "random-halfspace.kvd",   "pile-group.kvd",          "multilayer.kvd",
-                              "single-pile.kvd",        "pile-group-battered.kvd", "parabolic-pile.kvd"};
+                              "single-pile.kvd",        "pile-group-battered.kvd", "command-line/parabolic-pile.kvd"};
 
 TEST(Run, StatusCodes) {
   const std::string complete = example("circular-halfspace.kvd");
@@ -334,7 +334,7 @@ void expect_sound_with_extreme_numbers(const std::string& name, const std::strin
 }
 
 TEST(Robustness, ExtremeNumbersInPileInput) {
-  for (const char* name : {"single-pile.kvd", "pile-group-battered.kvd", "parabolic-pile.kvd", "multilayer.kvd"})
+  for (const char* name : {"single-pile.kvd", "pile-group-battered.kvd", "command-line/parabolic-pile.kvd", "multilayer.kvd"})
     expect_sound_with_extreme_numbers(name, example(name));
 }
 
