@@ -132,21 +132,19 @@ void TPlotForm::CreateMenu() {
     plot_.ShowLegend = !plot_.ShowLegend;
     legend_->setVisible(plot_.ShowLegend);
   });
-  // The layer strip and its wall geometry: the items keep the user's choice in the plot.
-  layers_item_ = menu_->addAction(QStringLiteral("Show &Soil Layer"));
-  layers_item_->setCheckable(true);
-  connect(layers_item_, &QAction::triggered, this, [this] {
-    plot_.ShowLayers = !plot_.ShowLayers;
-    LayOut();
-    PlaceLegend();
-    canvas_->update();
-  });
-  wall_item_ = menu_->addAction(QStringLiteral("Show &Wall Geometry"));
-  wall_item_->setCheckable(true);
-  connect(wall_item_, &QAction::triggered, this, [this] {
-    plot_.ShowWall = !plot_.ShowWall;
-    canvas_->update();
-  });
+  // The layer strip and its wall geometry: the items keep the user's choice in the plot. These
+  // plots have no strip, so the layout stays as it is.
+  const auto toggle = [this](const QString& caption, bool TGraphPlot::*flag) {
+    QAction* item = menu_->addAction(caption);
+    item->setCheckable(true);
+    connect(item, &QAction::triggered, this, [this, flag] {
+      plot_.*flag = !(plot_.*flag);
+      canvas_->update();
+    });
+    return item;
+  };
+  layers_item_ = toggle(QStringLiteral("Show &Soil Layer"), &TGraphPlot::ShowLayers);
+  wall_item_ = toggle(QStringLiteral("Show &Wall Geometry"), &TGraphPlot::ShowWall);
   // Sub-menus whose items set one setting to their tag.
   const auto choices = [this](const QString& title, std::initializer_list<std::pair<const char*, int>> items,
                               std::function<void(int)> choose) {
