@@ -536,9 +536,9 @@ void TPlotForm::PrintOn(QPrinter& printer) {
   QPageLayout layout = printer.pageLayout();
   layout.setUnits(QPageLayout::Inch);
   const QMarginsF border = layout.minimumMargins();
-  const QRect printable = sheet.adjusted(static_cast<int>(std::ceil(border.left() * ppix)), static_cast<int>(std::ceil(border.top() * ppiy)),
-                                         -static_cast<int>(std::ceil(border.right() * ppix)),
-                                         -static_cast<int>(std::ceil(border.bottom() * ppiy)));
+  const auto pixels = [](qreal inches, int ppi) { return static_cast<int>(std::ceil(inches * ppi)); };
+  const QRect printable = sheet.adjusted(pixels(border.left(), ppix), pixels(border.top(), ppiy),
+                                         -pixels(border.right(), ppix), -pixels(border.bottom(), ppiy));
   const QRect output = ToQRect(PrintOutput(ToPixels(sheet), ToPixels(printable), margins_, ppix, ppiy));
   QPainter painter;
   if (!painter.begin(&printer)) throw components::Exception("The plot could not be printed.");
