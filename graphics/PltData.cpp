@@ -57,6 +57,39 @@ TPictureSize PictureSize(long double width, long double height, long double ppi)
   return {static_cast<int>(std::lround(width * ppi)), static_cast<int>(std::lround(height * ppi))};
 }
 
+TPixelRect PlotArea(const TGraphPlot& plot, TPixelRect out, int ppix, int ppiy, int F, bool printed) {
+  TPixelRect area;
+  area.left = out.left + 2 * F + ppix / 8 + F / 8;
+  area.right = printed ? out.right : out.right - ppix / 4 - F / 2;
+  if (plot.XOnTop) {
+    area.top = out.top + 2 * F + ppiy / 8 + F / 8;
+    area.bottom = out.bottom - ppiy / 4 - F / 2;
+  } else {
+    area.top = printed ? out.top : out.top + F / 2 + ppiy / 4;
+    area.bottom = out.bottom - 2 * F - ppiy / 8 - F / 8;
+  }
+  if (!plot.GraphTitle.empty()) {
+    if (plot.TitleAtTop)
+      area.top += printed ? ppiy / 4 : F / 8 + F;
+    else
+      area.bottom -= printed ? ppiy / 2 : F;
+  }
+  return area;
+}
+
+void TPageMargins::SetMargin(int side, int value) { margin_[side] = std::max(value, min_[side]); }
+void TPageMargins::SetMinMargin(int side, int value) { min_[side] = std::min(value, margin_[side]); }
+
+TPixelRect PrintOutput(TPixelRect paper, TPixelRect printable, const TPageMargins& margins, int ppix, int ppiy) {
+  const auto pixels = [&margins](int side, int ppi) {
+    return static_cast<int>(static_cast<long long>(margins.Margin(side)) * ppi / 1000);
+  };
+  return {paper.left + std::max(pixels(0, ppix), printable.left - paper.left),
+          paper.top + std::max(pixels(1, ppiy), printable.top - paper.top),
+          paper.right - std::max(pixels(2, ppix), paper.right - printable.right),
+          paper.bottom - std::max(pixels(3, ppiy), paper.bottom - printable.bottom)};
+}
+
 namespace {
 
 // Rounds away from zero to a whole number of steps.

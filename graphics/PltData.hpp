@@ -29,6 +29,12 @@ class TGraphPlot {
   std::string CurveNamePrefix = "Curve #";  // prefix of default curve names
   std::string Caption;                      // title of the plot window and of the print job
   bool ShowLegend = true;
+  // The soil-layer strip below the curves and the wall geometry in it. No result plot of this
+  // system has layer lines, so the menu items that toggle these flags stay hidden.
+  bool ShowLayers = false;
+  bool ShowWall = false;
+  int WallLineCount = 0;           // layer lines that describe a wall
+  std::vector<TLine> LayerLines;  // soil layers of the layer strip
   bool ShowFontWidth = true;  // the window offers the Font Size and Line Width menus
   int Markers = 1;            // a marker every n points; 0 = none
   int SizeFont = 10;          // text size in tenths of the base font
@@ -87,6 +93,40 @@ struct TPictureSize {
 };
 // Raises components::EAssignError naming the entry that breaks a limit.
 TPictureSize PictureSize(long double width, long double height, long double ppi);
+
+// A rectangle of device pixels; right and bottom are the last pixels inside.
+struct TPixelRect {
+  int left = 0;
+  int top = 0;
+  int right = -1;
+  int bottom = -1;
+  bool operator==(const TPixelRect&) const = default;
+};
+
+// The data rectangle inside `output` for a base text height of `F` pixels at `ppix` by `ppiy`
+// pixels per inch: room for the axis titles, tick labels and the graph title. A printed page
+// keeps less room: the plot area reaches the output's right edge, and its top edge when the x
+// axis is at the bottom; a graph title takes a quarter inch at the top or half an inch at the
+// bottom.
+TPixelRect PlotArea(const TGraphPlot& plot, TPixelRect output, int ppix, int ppiy, int F, bool printed);
+
+// Page margins in thousandths of an inch; a margin never falls below its minimum.
+class TPageMargins {
+ public:
+  int Margin(int side) const { return margin_[side]; }
+  int MinMargin(int side) const { return min_[side]; }
+  void SetMargin(int side, int value);     // stores max(value, its minimum)
+  void SetMinMargin(int side, int value);  // stores min(value, its margin)
+
+ private:
+  int margin_[4] = {1000, 1000, 1000, 1000};  // left, top, right, bottom
+  int min_[4] = {0, 0, 0, 0};
+};
+
+// The printed output on a sheet of `paper` whose printable part is `printable` (both in device
+// pixels of the sheet): the sheet less the page margins converted with the resolution, each
+// margin at least the printer's unprintable border on its side.
+TPixelRect PrintOutput(TPixelRect paper, TPixelRect printable, const TPageMargins& margins, int ppix, int ppiy);
 
 // A range of one axis.
 struct TAxisRange {

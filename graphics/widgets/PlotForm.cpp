@@ -56,27 +56,8 @@ QColor Colour(int k) {
   return QColor(c.r, c.g, c.b);
 }
 
-// The data rectangle of `out`: room for the axis titles, tick labels and the graph title.
-QRect PlotAreaOf(const TGraphPlot& plot, const QRect& out, int ppix, int ppiy, int F) {
-  const int left = out.left() + 2 * F + ppix / 8 + F / 8;
-  const int right = out.right() - ppix / 4 - F / 2;
-  int top = 0;
-  int bottom = 0;
-  if (plot.XOnTop) {
-    top = out.top() + 2 * F + ppiy / 8 + F / 8;
-    bottom = out.bottom() - ppiy / 4 - F / 2;
-  } else {
-    top = out.top() + F / 2 + ppiy / 4;
-    bottom = out.bottom() - 2 * F - ppiy / 8 - F / 8;
-  }
-  if (!plot.GraphTitle.empty()) {
-    if (plot.TitleAtTop)
-      top += F / 8 + F;
-    else
-      bottom -= F;
-  }
-  return QRect(QPoint(left, top), QPoint(right, bottom));
-}
+TPixelRect ToPixels(const QRect& r) { return {r.left(), r.top(), r.right(), r.bottom()}; }
+QRect ToQRect(const TPixelRect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)); }
 
 QString AxisTitle(const std::string& caption, const std::string& units, int system) {
   QString text = QString::fromStdString(caption);
@@ -117,9 +98,6 @@ struct TMapping {
 
 }  // namespace
 
-void TPageMargins::SetMargin(int side, int value) { margin_[side] = std::max(value, min_[side]); }
-void TPageMargins::SetMinMargin(int side, int value) { min_[side] = std::min(value, margin_[side]); }
-
 TPlotForm::TPlotForm(TGraphPlot& plot, QWidget* parent) : QWidget(parent), plot_(plot) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromStdString(plot_.Caption));
@@ -154,6 +132,19 @@ void TPlotForm::CreateMenu() {
     plot_.ShowLegend = !plot_.ShowLegend;
     legend_->setVisible(plot_.ShowLegend);
   });
+  // The layer strip and its wall geometry: the items keep the user's choice in the plot. These
+  // plots have no strip, so the layout stays as it is.
+  const auto toggle = [this](const QString& caption, bool TGraphPlot::*flag) {
+    QAction* item = menu_->addAction(caption);
+    item->setCheckable(true);
+    connect(item, &QAction::triggered, this, [this, flag] {
+      plot_.*flag = !(plot_.*flag);
+      canvas_->update();
+    });
+    return item;
+  };
+  layers_item_ = toggle(QStringLiteral("Show &Soil Layer"), &TGraphPlot::ShowLayers);
+  wall_item_ = toggle(QStringLiteral("Show &Wall Geometry"), &TGraphPlot::ShowWall);
   // Sub-menus whose items set one setting to their tag.
   const auto choices = [this](const QString& title, std::initializer_list<std::pair<const char*, int>> items,
                               std::function<void(int)> choose) {
@@ -203,6 +194,10 @@ void TPlotForm::CreateMenu() {
 void TPlotForm::UpdateMenu() {
   legend_item_->setChecked(plot_.ShowLegend);
   legend_item_->setVisible(plot_.LineCount() > 0);
+  layers_item_->setChecked(plot_.ShowLayers);
+  layers_item_->setVisible(!plot_.LayerLines.empty());
+  wall_item_->setChecked(plot_.ShowWall);
+  wall_item_->setVisible(plot_.WallLineCount > 0);
   for (QAction* item : menu_->actions()) {
     QMenu* sub = item->menu();
     if (sub == nullptr) continue;
@@ -260,7 +255,7 @@ void TPlotForm::ToggleCurve(int position) {
 void TPlotForm::LayOut() {
   const int ppix = canvas_->logicalDpiX();
   const int ppiy = canvas_->logicalDpiY();
-  area_ = PlotAreaOf(plot_, canvas_->rect(), ppix, ppiy, FontHeight(plot_, ppiy));
+  area_ = ToQRect(graphics::PlotArea(plot_, ToPixels(canvas_->rect()), ppix, ppiy, FontHeight(plot_, ppiy), false));
 }
 
 void TPlotForm::PlaceLegend() {
@@ -359,7 +354,7 @@ void TPlotForm::Draw(QPainter& p, const TPlotDevice& d) {
     p.restore();
     return;
   }
-  const QRect area = PlotAreaOf(plot_, out, d.ppix, d.ppiy, F);
+  const QRect area = ToQRect(graphics::PlotArea(plot_, ToPixels(out), d.ppix, d.ppiy, F, d.printed));
   p.setPen(Qt::black);
 
   // Titles.
@@ -532,12 +527,22 @@ QString TPlotForm::SavePicture(const QString& file_name, QSize size) {
 
 void TPlotForm::PrintOn(QPrinter& printer) {
   printer.setDocName(QString::fromStdString(plot_.Caption));
-  printer.setPageMargins(QMarginsF(margins_.Margin(0), margins_.Margin(1), margins_.Margin(2), margins_.Margin(3)) / 1000.0,
-                         QPageLayout::Inch);
+  // The whole sheet is the canvas; the output keeps the page margins and the printer's
+  // unprintable border.
+  printer.setFullPage(true);
+  const int ppix = printer.logicalDpiX();
+  const int ppiy = printer.logicalDpiY();
+  const QRect sheet = printer.paperRect(QPrinter::DevicePixel).toRect();
+  QPageLayout layout = printer.pageLayout();
+  layout.setUnits(QPageLayout::Inch);
+  const QMarginsF border = layout.minimumMargins();
+  const auto pixels = [](qreal inches, int ppi) { return static_cast<int>(std::ceil(inches * ppi)); };
+  const QRect printable = sheet.adjusted(pixels(border.left(), ppix), pixels(border.top(), ppiy),
+                                         -pixels(border.right(), ppix), -pixels(border.bottom(), ppiy));
+  const QRect output = ToQRect(PrintOutput(ToPixels(sheet), ToPixels(printable), margins_, ppix, ppiy));
   QPainter painter;
   if (!painter.begin(&printer)) throw components::Exception("The plot could not be printed.");
-  const QRect page(QPoint(0, 0), printer.pageRect(QPrinter::DevicePixel).size().toSize());
-  Draw(painter, {page, printer.logicalDpiX(), printer.logicalDpiY(), true});
+  Draw(painter, {output, ppix, ppiy, true, true});
   painter.end();
 }
 

@@ -21,26 +21,15 @@ namespace korval::graphics {
 
 class TPlotLegend;
 
-// What one drawing covers: the output rectangle, the device resolution, and whether the legend
-// is drawn into the picture (printing, saving) instead of the on-screen legend control.
+// What one drawing covers: the output rectangle, the device resolution, whether the legend is
+// drawn into the picture (printing, saving) instead of the on-screen legend control, and whether
+// the output is a printed page (its layout keeps less room around the plot area).
 struct TPlotDevice {
   QRect output;
   int ppix = 96;
   int ppiy = 96;
   bool picture_legend = false;
-};
-
-// Page margins in thousandths of an inch; a margin never falls below its minimum.
-class TPageMargins {
- public:
-  int Margin(int side) const { return margin_[side]; }
-  int MinMargin(int side) const { return min_[side]; }
-  void SetMargin(int side, int value);     // stores max(value, its minimum)
-  void SetMinMargin(int side, int value);  // stores min(value, its margin)
-
- private:
-  int margin_[4] = {1000, 1000, 1000, 1000};  // left, top, right, bottom
-  int min_[4] = {0, 0, 0, 0};
+  bool printed = false;
 };
 
 class TPlotForm : public QWidget {
@@ -100,6 +89,8 @@ class TPlotForm : public QWidget {
   QMenuBar* menubar_;
   QMenu* menu_;
   QAction* legend_item_ = nullptr;
+  QAction* layers_item_ = nullptr;
+  QAction* wall_item_ = nullptr;
   QAction* curves_separator_ = nullptr;
   QList<QAction*> curve_items_;
   QWidget* canvas_;

@@ -1,4 +1,5 @@
-// The plot model: curves and their names, axis ranges, ticks and the zoom limits.
+// The plot model: curves and their names, axis ranges, ticks, the zoom limits and the layout of
+// the plot area on screen and on a printed page.
 #include <gtest/gtest.h>
 
 #include "components/Errors.hpp"
@@ -162,6 +163,66 @@ TEST(PlotModel, PictureSizeInPixelsAndItsLimits) {
       EXPECT_STREQ(e.what(), c.message);
     }
   }
+}
+
+// Output 100..1099 by 200..1699 at 600 by 300 pixels per inch with text 40 pixels high. By hand:
+// left = 100 + 80 + 75 + 5; screen right = 1099 - 150 - 20. x axis at the bottom: screen top =
+// 200 + 20 + 75, bottom = 1699 - 80 - 37 - 5; x axis on top: top = 200 + 80 + 37 + 5, bottom =
+// 1699 - 75 - 20. A title takes 5 + 40 at the top or 40 at the bottom on screen, and 300/4 at the
+// top or 300/2 at the bottom in print.
+TEST(PlotLayout, PlotAreaOnScreenAndOnAPrintedPage) {
+  struct Case {
+    bool x_on_top;
+    const char* title;
+    bool title_at_top;
+    bool printed;
+    TPixelRect area;
+  };
+  const Case cases[] = {
+      {false, "", false, false, {260, 295, 929, 1577}},
+      {false, "", false, true, {260, 200, 1099, 1577}},  // reaches the printable top and right edges
+      {true, "", false, false, {260, 322, 929, 1604}},
+      {true, "", false, true, {260, 322, 1099, 1604}},   // x axis on top keeps the room of its labels
+      {false, "Block", true, false, {260, 340, 929, 1577}},
+      {false, "Block", true, true, {260, 275, 1099, 1577}},
+      {true, "Block", false, false, {260, 322, 929, 1564}},
+      {true, "Block", false, true, {260, 322, 1099, 1454}},
+      {true, "", true, true, {260, 322, 1099, 1604}},  // a title position without a title changes nothing
+  };
+  for (const Case& c : cases) {
+    TGraphPlot plot;
+    plot.XOnTop = c.x_on_top;
+    plot.GraphTitle = c.title;
+    plot.TitleAtTop = c.title_at_top;
+    EXPECT_EQ(PlotArea(plot, {100, 200, 1099, 1699}, 600, 300, 40, c.printed), c.area)
+        << "x on top " << c.x_on_top << ", title '" << c.title << "' at top " << c.title_at_top << ", printed " << c.printed;
+  }
+}
+
+TEST(PlotLayout, PrintedOutputKeepsTheMarginsButNeverEntersTheUnprintableBorder) {
+  // A sheet of 8.5 by 11 inches at 600 by 300 pixels per inch, printable border 150, 30, 90 and 45
+  // pixels (left, top, right, bottom).
+  const TPixelRect sheet{0, 0, 5099, 3299};
+  const TPixelRect printable{150, 30, 5009, 3254};
+  TPageMargins margins;
+  EXPECT_EQ(PrintOutput(sheet, printable, margins, 600, 300), (TPixelRect{600, 300, 4499, 2999}));
+  margins.SetMargin(0, 100);   // 60 pixels, inside the 150-pixel border
+  margins.SetMargin(2, 500);   // 300 pixels
+  margins.SetMargin(3, 2000);  // 600 pixels
+  EXPECT_EQ(PrintOutput(sheet, printable, margins, 600, 300), (TPixelRect{150, 300, 4799, 2699}));
+  // A sheet that does not start at the origin keeps its offsets.
+  EXPECT_EQ(PrintOutput({10, 20, 5109, 3319}, {10, 20, 5109, 3319}, TPageMargins{}, 600, 300),
+            (TPixelRect{610, 320, 4509, 3019}));
+}
+
+TEST(PageMargins, MarginsNeverFallBelowTheirMinimum) {
+  TPageMargins margins;
+  EXPECT_EQ(margins.Margin(0), 1000);
+  margins.SetMinMargin(0, 500);
+  margins.SetMargin(0, 200);
+  EXPECT_EQ(margins.Margin(0), 500);
+  margins.SetMinMargin(1, 3000);  // a minimum above the margin is cut to it
+  EXPECT_EQ(margins.MinMargin(1), 1000);
 }
 
 }  // namespace

@@ -321,14 +321,51 @@ TEST_F(PlotWindow, MenuChoicesAreKeptInThePlot) {
   plot.WidthLine = 1;
 }
 
-TEST(PageMargins, MarginsNeverFallBelowTheirMinimum) {
-  TPageMargins margins;
-  EXPECT_EQ(margins.Margin(0), 1000);
-  margins.SetMinMargin(0, 500);
-  margins.SetMargin(0, 200);
-  EXPECT_EQ(margins.Margin(0), 500);
-  margins.SetMinMargin(1, 3000);  // a minimum above the margin is cut to it
-  EXPECT_EQ(margins.MinMargin(1), 1000);
+// The Plot menu in its order; the layer-strip items show only for a plot with layer lines or a
+// wall, and keep their check marks in the plot.
+TEST_F(PlotWindow, PlotMenuItemsInOrderWithTheLayerItemsShownOnlyWhenThereAreLayers) {
+  TPlotForm* form = Open(P::pltRealKXX);
+  QMenu* menu = form->PlotMenu();
+  QStringList texts;
+  for (QAction* a : menu->actions()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  QStringList expected{"Show &Legend", "Show &Soil Layer", "Show &Wall Geometry", "Show &Markers", "&Font Size",
+                       "&Line Width", "&Graph Title", "&Edit Legend", "&Active Curves", "-", "&Print...",
+                       "P&age Setup", "&Save To Disk...", "-"};
+  for (int c = 0; c < form->Plot().LineCount(); ++c) expected << QString::fromStdString(form->Plot().CurveName(c));
+  EXPECT_EQ(texts, expected);
+
+  const auto item = [menu](const char* text) {
+    for (QAction* a : menu->actions())
+      if (a->text() == text) return a;
+    return static_cast<QAction*>(nullptr);
+  };
+  QAction* layers = item("Show &Soil Layer");
+  QAction* wall = item("Show &Wall Geometry");
+  emit menu->aboutToShow();
+  EXPECT_FALSE(layers->isVisible());
+  EXPECT_FALSE(wall->isVisible());
+
+  TGraphPlot& plot = form->Plot();
+  plot.LayerLines.resize(2);
+  plot.WallLineCount = 1;
+  const QRect area = form->PlotArea();
+  emit menu->aboutToShow();
+  EXPECT_TRUE(layers->isVisible());
+  EXPECT_TRUE(wall->isVisible());
+  EXPECT_FALSE(layers->isChecked());
+  layers->trigger();
+  wall->trigger();
+  EXPECT_TRUE(plot.ShowLayers);
+  EXPECT_TRUE(plot.ShowWall);
+  EXPECT_EQ(form->PlotArea(), area);  // no strip is drawn for these plots
+  emit menu->aboutToShow();
+  EXPECT_TRUE(layers->isChecked());
+  EXPECT_TRUE(wall->isChecked());
+  layers->trigger();
+  EXPECT_FALSE(plot.ShowLayers);
+  plot.LayerLines.clear();
+  plot.WallLineCount = 0;
+  plot.ShowWall = false;
 }
 
 TEST_F(PlotWindow, SaveAttributesRefuseWhatCannotBeAllocated) {
