@@ -54,7 +54,9 @@ TEST_F(Korv3, CommandLine) {
     const Outcome o = run(c.args);
     EXPECT_EQ(o.status, c.status) << c.args << "\n" << o.output;
     EXPECT_TRUE(contains(o.output, c.says)) << c.args << "\n" << o.output;
-    if (c.status != 0) EXPECT_FALSE(fs::exists(dir_ / "p.kvo")) << c.args;
+    if (c.status != 0) {
+      EXPECT_FALSE(fs::exists(dir_ / "p.kvo")) << c.args;
+    }
   }
   // A name after "--" is a project, even when it looks like an option.
   write("-odd.kvd", "STOP\n");

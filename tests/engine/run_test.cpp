@@ -215,9 +215,12 @@ TEST(Run, FilesThatCannotBeWrittenCompletely) {
     testing::write_file(folder.dir() / "project.kvd", c.project);
     const auto out = folder.run_with_names("3.0.8\nproject.kvd\n" + c.report + "\n" + c.plot + "\n");
     EXPECT_EQ(out.status, RunFileError) << c.name;
-    if (c.plot == "/dev/full") EXPECT_TRUE(contains(out.report, "FOOTING RESPONSE AMPLITUDES")) << c.name;
-    if (c.report == "/dev/full" && c.project.find("RUN") != std::string::npos)
+    if (c.plot == "/dev/full") {
+      EXPECT_TRUE(contains(out.report, "FOOTING RESPONSE AMPLITUDES")) << c.name;
+    }
+    if (c.report == "/dev/full" && c.project.find("RUN") != std::string::npos) {
       EXPECT_EQ(out.plot.substr(0, 6), "    99") << c.name;
+    }
   }
 }
 

@@ -282,7 +282,9 @@ TEST_F(TableFormTest, OpensOnWholeColumnsAndAtMostTenRows) {
     const int shown = std::min(rows, 10);
     const int viewport = grid.viewport()->height();
     EXPECT_GE(viewport, grid.rowViewportPosition(shown - 1) + grid.rowHeight(shown - 1));
-    if (rows > shown) EXPECT_LT(viewport, grid.rowViewportPosition(shown) + grid.rowHeight(shown));
+    if (rows > shown) {
+      EXPECT_LT(viewport, grid.rowViewportPosition(shown) + grid.rowHeight(shown));
+    }
     EXPECT_EQ(grid.verticalScrollBar()->isVisible(), rows > shown);
     EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
     EXPECT_GE(grid.viewport()->width(), grid.columnViewportPosition(1) + grid.columnWidth(1));

@@ -314,8 +314,9 @@ TEST_F(PlotWindow, MenuChoicesAreKeptInThePlot) {
   form = Open(P::pltDampCXX);
   emit form->PlotMenu()->aboutToShow();
   for (QAction* a : form->PlotMenu()->actions())
-    if (a->menu() != nullptr && a->text() == "Show &Markers")
+    if (a->menu() != nullptr && a->text() == "Show &Markers") {
       for (QAction* choice : a->menu()->actions()) EXPECT_EQ(choice->isChecked(), choice->data().toInt() == 3);
+    }
   plot.Markers = 1;
   plot.SizeFont = 10;
   plot.WidthLine = 1;
