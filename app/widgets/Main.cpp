@@ -387,10 +387,15 @@ void TMainForm::CreateWindowMenu() {
 void TMainForm::CreateHelpMenu() {
   QMenu* menu = menuBar()->addMenu(QStringLiteral("&Help"));
   connect(menu, &QMenu::aboutToShow, this, [this] { Guarded(this, [&] { CommitActiveWindow(); }); });
-  // The help and the manual lie beside the program; nothing is reported when they cannot be
-  // opened.
-  auto open_beside = [](const QString& name) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QLatin1Char('/') + name));
+  // The help and the manual lie beside the program and open with the desktop's handler; a file
+  // that is not there is said to be missing rather than nothing happening.
+  auto open_beside = [this](const QString& name) {
+    const QString file = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+    if (!QFileInfo::exists(file)) {
+      UserDialogs().Information(this, QStringLiteral("\"%1\" is not installed beside the program.").arg(name));
+      return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
   };
   connect(menu->addAction(QStringLiteral("&Contents")), &QAction::triggered, this,
           [open_beside] { open_beside(QStringLiteral("korval3-help.html")); });

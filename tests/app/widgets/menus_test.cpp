@@ -199,6 +199,14 @@ TEST_F(MainWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
   EXPECT_TRUE(form->MdiArea().subWindowList().isEmpty());
 }
 
+// The manual is not shipped beside the test programs: the command says so instead of doing
+// nothing.
+TEST_F(MainWindowTest, AManualThatIsNotInstalledIsSaidToBeMissing) {
+  Item({"&Help", "&User's Manual"})->trigger();
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_EQ(dialogs.messages[0], "\"Korval v3 Manual.pdf\" is not installed beside the program.");
+}
+
 TEST_F(MainWindowTest, DataCommandsOpenTheirWindowsOnceEach) {
   Item({kData, "Footing Mass Parameters"})->trigger();
   Item({kData, "Soil Data Below Footing/PileTip"})->trigger();
