@@ -364,7 +364,9 @@ void TMainForm::CreateGraphicsMenu() {
 }
 
 void TMainForm::CreateViewMenu() {
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("View Geometry"));
+  // The only top-level menu without an access key in the original; V is free, so the views can
+  // be reached from the keyboard like every other menu.
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("&View Geometry"));
   const std::pair<const char*, TWindowKind> views[] = {{"Top View", TWindowKind::TopView},
                                                        {"Side View (XZ-Plane)", TWindowKind::SideViewXZ},
                                                        {"Side View (YZ-Plane)", TWindowKind::SideViewYZ}};

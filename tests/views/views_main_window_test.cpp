@@ -24,10 +24,10 @@ class ViewsInMainWindow : public app::testing::MainWindowTest {
 
 TEST_F(ViewsInMainWindow, EachViewOpensOnceOnTheCurrentProject) {
   form->OpenFile(CopyExample("pile-group-battered.kvd"));
-  Item({"View Geometry", "Top View"})->trigger();
-  Item({"View Geometry", "Side View (XZ-Plane)"})->trigger();
-  Item({"View Geometry", "Side View (YZ-Plane)"})->trigger();
-  Item({"View Geometry", "Top View"})->trigger();  // brought to the front, not made again
+  Item({"&View Geometry", "Top View"})->trigger();
+  Item({"&View Geometry", "Side View (XZ-Plane)"})->trigger();
+  Item({"&View Geometry", "Side View (YZ-Plane)"})->trigger();
+  Item({"&View Geometry", "Top View"})->trigger();  // brought to the front, not made again
   EXPECT_EQ(form->MdiArea().subWindowList().size(), 3);
   auto* top = dynamic_cast<TDlgTopView*>(form->DataWindow(TWindowKind::TopView));
   auto* xz = dynamic_cast<TDlgSideViewXZ*>(form->DataWindow(TWindowKind::SideViewXZ));
@@ -43,7 +43,7 @@ TEST_F(ViewsInMainWindow, EachViewOpensOnceOnTheCurrentProject) {
 TEST_F(ViewsInMainWindow, AViewOfPilesWithoutSectionsSaysSoAndCloses) {
   form->OpenFile(CopyExample("pile-group.kvd"));
   form->Tables().PileData.SetRowCount(0);
-  Item({"View Geometry", "Side View (XZ-Plane)"})->trigger();
+  Item({"&View Geometry", "Side View (XZ-Plane)"})->trigger();
   EXPECT_EQ(dialogs.messages, QStringList{kMissingSections});
   // Entered again before it has closed (as when the message box goes away): no second message.
   form->DataWindow(TWindowKind::SideViewXZ)->LoadFields();

@@ -28,7 +28,7 @@ TGeometryView::TGeometryView(app::TProgramData& project, const QString& caption,
   setWindowTitle(caption);
   setMouseTracking(true);
   setMinimumSize(200, 150);
-  resize(640, 480);
+  resize(sizeHint());
   Button1 = new QPushButton(QStringLiteral("Print"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
   connect(Button1, &QPushButton::clicked, this, [this] { widgets::Guarded(this, [this] { Button1Click(); }); });

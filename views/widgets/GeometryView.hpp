@@ -4,6 +4,7 @@
 // the drawing on one landscape page with its "Print" button.
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include "app/DataUnit.hpp"
@@ -63,6 +64,8 @@ class TGeometryView : public app::TDataWindow {
   TExtent drawing_;
   TExtent shown_;
 
+  // A view opens in the program's work area at a size that shows the foundation readably.
+  QSize sizeHint() const override { return {640, 480}; }
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

@@ -18,7 +18,7 @@ const QString kGraphics = QStringLiteral("&Graphics");
 TEST_F(MainWindowTest, MenusInOrderWithOneActionPerShortcut) {
   QStringList titles;
   for (QAction* action : form->menuBar()->actions()) titles << action->text();
-  EXPECT_EQ(titles, QStringList({"&File", "&Data", "&Computation", "&Graphics", "View Geometry", "&Window", "&Help"}));
+  EXPECT_EQ(titles, QStringList({"&File", "&Data", "&Computation", "&Graphics", "&View Geometry", "&Window", "&Help"}));
 
   QStringList file;
   for (QAction* action : Menu("&File")->actions())
@@ -193,7 +193,7 @@ TEST_F(MainWindowTest, DataWindowsExistOnceAndStoreWhenLeft) {
 }
 
 TEST_F(MainWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
-  Item({"View Geometry", "Top View"})->trigger();
+  Item({"&View Geometry", "Top View"})->trigger();
   ASSERT_EQ(dialogs.messages.size(), 1);
   EXPECT_EQ(dialogs.messages[0], "\"Top View\" is not available yet in this version of KORVAL.");
   EXPECT_TRUE(form->MdiArea().subWindowList().isEmpty());
