@@ -13,15 +13,14 @@ bool form_group_flexibility(const GroupFlexibility& f, Cplx* a, int lda) {
   const int n = f.piles, m = f.per_pile, e = GroupFlexibility::packed(m);
   const MatrixRef<Cplx> F{a, lda};
   // Packed entry (a, b) of a symmetric m x m block, a and b from 0.
-  auto entry = [m](const Cplx* block, int r, int c) { return m == 1 ? block[0] : block[r + c]; };
+  auto index = [m](int r, int c) { return m == 1 ? 0 : r + c; };
   bool ok = true;
   for (int i = 0; i < n; ++i) {
     for (int j = i; j < n; ++j) {
       for (int r = 0; r < m; ++r) {
         for (int c = 0; c < m; ++c) {
-          const Cplx v = i == j ? entry(&f.own[static_cast<std::size_t>(i) * e], r, c)
-                                : entry(f.reference, r, c) *
-                                      entry(&f.factors[GroupFlexibility::pair_index(n, i, j) * e], r, c);
+          const Cplx v = i == j ? f.own[static_cast<std::size_t>(i) * e + index(r, c)]
+                                : f.reference[index(r, c)] * f.factor(GroupFlexibility::pair_index(n, i, j), index(r, c));
           ok = ok && finite(v);
           F(i * m + r + 1, j * m + c + 1) = v;
           F(j * m + c + 1, i * m + r + 1) = v;

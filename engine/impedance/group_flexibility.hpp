@@ -21,20 +21,32 @@ struct GroupFlexibility {
   int per_pile = 1;  // m, 1 or 2
   std::vector<Cplx> own;      // n packed blocks: pile i's own flexibility (a battered pile's rotated one)
   Cplx reference[3] = {};     // packed block of the vertical pile
-  std::vector<Cplx> factors;  // packed factors of every pair i < j, pair p(i, j) in row order
-                              // (i = 0: j = 1 .. n-1; i = 1: j = 2 .. n-1; ...)
+  // The factors of every pair i < j, pair p(i, j) in row order (i = 0: j = 1 .. n-1; i = 1:
+  // j = 2 .. n-1; ...), split by packed entry and part as the solver's sweeps read them: entry e
+  // of pair p is split[2 e P + p] + i split[(2 e + 1) P + p] for the P pairs. Use factor() and
+  // set_factor().
+  std::vector<float> split;
 
   static int packed(int per_pile) { return per_pile == 1 ? 1 : 3; }
   static long pair_index(int n, int i, int j) {  // i < j, both from 0
     return static_cast<long>(i) * (2L * n - i - 1) / 2 + (j - i - 1);
+  }
+  long pairs() const { return static_cast<long>(piles) * (piles - 1) / 2; }
+  Cplx factor(long p, int e) const { return {split[at(2 * e, p)], split[at(2 * e + 1, p)]}; }
+  void set_factor(long p, int e, Cplx v) {
+    split[at(2 * e, p)] = v.real();
+    split[at(2 * e + 1, p)] = v.imag();
   }
   // Sizes the arrays for n piles; allocation happens here only, once per run.
   void resize(int n, int m) {
     piles = n;
     per_pile = m;
     own.assign(static_cast<std::size_t>(n) * packed(m), Cplx{});
-    factors.assign(static_cast<std::size_t>(n) * (n - 1) / 2 * packed(m), Cplx{});
+    split.assign(static_cast<std::size_t>(2 * pairs() * packed(m)), 0.0f);
   }
+
+ private:
+  std::size_t at(int part, long p) const { return static_cast<std::size_t>(part * pairs() + p); }
 };
 
 // The outcome of one group solve; when ok is false, reason is a short static text for the report

@@ -3,9 +3,9 @@
 //
 // F is complex symmetric (not Hermitian), so the systems F X = B are solved by the conjugate-
 // orthogonal conjugate-gradient method, preconditioned by each pile's own flexibility block.
-// F is never written out: the pair blocks of the frequency are formed once from the packed
-// factors and every product F P is one sweep over the pairs for all columns together, its rows
-// shared between two threads. Successive frequencies change F smoothly, so each solve starts
+// F is never written out: every product F P is one sweep over the pairs' factors as the
+// interaction model wrote them, with the reference flexibility taken into the input vectors, for
+// all columns together, its rows shared between two threads. Successive frequencies change F smoothly, so each solve starts
 // from the solutions of the two frequencies before, extrapolated; restart() forgets them where
 // the factors jump. The stiffness is taken from the variational form B^T X + X^T R, whose error
 // is quadratic in the residual R = B - F X, so a residual of 1e-4 gives the stiffness to about
@@ -27,14 +27,20 @@ namespace korval::engine {
 namespace {
 
 constexpr int kMaxColumns = 6;
-// Relative residual of every column at which the iteration stops.
-constexpr double kTolerance = 1e-4;
+// The iteration stops when the bound of the error of every diagonal entry of the cap stiffness,
+// relative to the entry, is below kStiffnessTolerance and the relative residual below
+// kResidualTolerance (see GroupSolver::Work::converged).
+constexpr double kStiffnessTolerance = 1e-6;
+constexpr double kResidualTolerance = 1e-3;
 // Below this many pairs a sweep is too short to be worth waking the second thread.
 constexpr long kThreadedPairs = 4000;
 
 using Z = std::complex<double>;
 
 bool finite(Z z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
+
+// |a + i b| of single-precision parts, which cannot overflow in double.
+double modulus(double a, double b) { return std::sqrt(a * a + b * b); }
 
 bool all_finite(const Cplx* v, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i)
@@ -44,27 +50,35 @@ bool all_finite(const Cplx* v, std::size_t count) {
 
 // True when two piles have identical rows in F, so that F is singular: the same own block, every
 // factor between them exactly 1 (they stand in one place) and the same factors with every other
-// pile. Only called when some pair has all its factors 1.
+// pile.
 bool coincident_piles(const GroupFlexibility& f) {
+  // A pair's first factor is exactly 1 for two piles in one place; one pass over it.
+  if (!some_exactly_one(f.split.data(), f.split.data() + f.pairs(), f.pairs())) return false;
   const int n = f.piles, e = GroupFlexibility::packed(f.per_pile);
-  auto block = [&](int i, int j) { return &f.factors[GroupFlexibility::pair_index(n, std::min(i, j), std::max(i, j)) * e]; };
-  auto same = [e](const Cplx* u, const Cplx* v) { return std::equal(u, u + e, v); };
+  auto pair = [n](int i, int j) { return GroupFlexibility::pair_index(n, std::min(i, j), std::max(i, j)); };
+  auto same_factors = [&](long p, long q) {
+    for (int k = 0; k < e; ++k)
+      if (f.factor(p, k) != f.factor(q, k)) return false;
+    return true;
+  };
   for (int i = 0; i < n; ++i)
     for (int j = i + 1; j < n; ++j) {
-      const Cplx* p = block(i, j);
-      if (!std::all_of(p, p + e, [](Cplx c) { return c == Cplx(1); })) continue;
-      if (!same(&f.own[static_cast<std::size_t>(i) * e], &f.own[static_cast<std::size_t>(j) * e])) continue;
-      bool rows = true;
-      for (int k = 0; rows && k < n; ++k)
-        if (k != i && k != j) rows = same(block(i, k), block(j, k));
-      if (rows) return true;
+      const long p = pair(i, j);
+      bool candidate = true;
+      for (int k = 0; candidate && k < e; ++k) candidate = f.factor(p, k) == Cplx(1);
+      const Cplx* oi = &f.own[static_cast<std::size_t>(i) * e];
+      candidate = candidate && std::equal(oi, oi + e, &f.own[static_cast<std::size_t>(j) * e]);
+      for (int k = 0; candidate && k < n; ++k)
+        if (k != i && k != j) candidate = same_factors(pair(i, k), pair(j, k));
+      if (candidate) return true;
     }
   return false;
 }
 
 bool flexibility_finite(const GroupFlexibility& f) {
-  return all_finite(f.reference, GroupFlexibility::packed(f.per_pile)) && all_finite(f.own.data(), f.own.size()) &&
-         all_finite(f.factors.data(), f.factors.size());
+  for (const float v : f.split)
+    if (!std::isfinite(v)) return false;
+  return all_finite(f.reference, GroupFlexibility::packed(f.per_pile)) && all_finite(f.own.data(), f.own.size());
 }
 
 }  // namespace
@@ -76,7 +90,8 @@ struct GroupSolver::Work {
   Counts counts;
 
   // Vectors split by column, unknown and part (group_sweep.hpp), kMaxColumns columns each.
-  std::vector<float> blocks, b, x, r, z, p, q, half[2], previous[2];
+  std::vector<float> b, x, r, z, p, q, half[2], previous[2];
+  std::vector<float> scaled;  // the input of a sweep, 2 m lanes per column (group_sweep.hpp)
   std::vector<Cplx> preconditioner;  // inverse of each pile's own block, packed
   int history = 0, history_columns = 0;
   // The factorisation: F written out, then its factors; its row interchanges; solutions.
@@ -86,16 +101,12 @@ struct GroupSolver::Work {
   // The two halves of the pair triangle, with about as many pairs each, and the second thread
   // that works on the second half while the caller's thread works on the first.
   int split_row = 0;
-  long split_pair = 0;
   std::thread helper;
   std::mutex mutex;
   std::condition_variable wake, done;
   long generation = 0, finished = 0;
   bool stop = false;
-  long ones[2] = {};  // pairs with every factor 1, per half
-  enum class Job { Form, Sweep } job = Job::Form;
   const GroupFlexibility* job_f = nullptr;
-  const float* job_x = nullptr;
   int job_columns = 0;
   unsigned job_active = 0;
 
@@ -136,31 +147,21 @@ struct GroupSolver::Work {
   }
 
   void run_half(int h) {
-    switch (job) {
-      case Job::Form:
-        ones[h] = form_pair_blocks(*job_f, h == 0 ? 0 : split_pair, h == 0 ? split_pair : pairs, blocks.data());
-        break;
-      case Job::Sweep: {
-        std::fill_n(half[h].begin(), lanes(job_columns), 0.0f);
-        sweep_pairs(piles, per_pile, blocks.data(), job_x, half[h].data(), job_columns, job_active,
-                    h == 0 ? 0 : split_row, h == 0 ? split_row : piles);
-        break;
-      }
-    }
+    std::fill_n(half[h].begin(), lanes(job_columns), 0.0f);
+    sweep_pairs(piles, per_pile, job_f->split.data(), scaled.data(), half[h].data(), job_columns, job_active,
+                h == 0 ? 0 : split_row, h == 0 ? split_row : piles);
   }
 
-  // Runs the job on both halves, in parallel when the second thread is there. The halves are
-  // the same whatever the number of threads, and so are the results.
-  void run(Job what) {
+  // Sweeps both halves, in parallel when the second thread is there. The halves are the same
+  // whatever the number of threads, and so are the results.
+  void sweep() {
     if (!helper.joinable()) {
-      job = what;
       run_half(0);
       run_half(1);
       return;
     }
     {
       std::lock_guard<std::mutex> lock(mutex);
-      job = what;
       ++generation;
     }
     wake.notify_one();
@@ -169,14 +170,42 @@ struct GroupSolver::Work {
     done.wait(lock, [&] { return finished == generation; });
   }
 
+  // The sweep's input: x of the active columns times the reference flexibility's entries.
+  void scale_input(const GroupFlexibility& f, const std::vector<float>& xv, int columns, unsigned active) {
+    const int n = piles, m = per_pile;
+    auto scale = [n](float* to, const float* from, Cplx by) {
+      const float br = by.real(), bi = by.imag();
+      for (int j = 0; j < n; ++j) {
+        to[j] = br * from[j] - bi * from[n + j];
+        to[n + j] = br * from[n + j] + bi * from[j];
+      }
+    };
+    const std::size_t part = 2 * static_cast<std::size_t>(n);
+    for (int c = 0; c < columns; ++c) {
+      if (!(active >> c & 1u)) continue;
+      float* to = scaled.data() + part * (2 * m * c);
+      const float* x0 = xv.data() + lane(n, m, c, 0);
+      if (m == 1) {
+        scale(to, x0, f.reference[0]);
+      } else {
+        const float* x1 = xv.data() + lane(n, m, c, 1);
+        scale(to, x0, f.reference[0]);
+        scale(to + part, x1, f.reference[1]);
+        scale(to + 2 * part, x0, f.reference[1]);
+        scale(to + 3 * part, x1, f.reference[2]);
+      }
+    }
+  }
+
   // y = F x for the columns c < columns whose bit is set in `active`: the pairs' sweep, then
   // the piles' own blocks.
   void multiply(const GroupFlexibility& f, const std::vector<float>& xv, std::vector<float>& y, int columns,
                 unsigned active = ~0u) {
-    job_x = xv.data();
+    scale_input(f, xv, columns, active);
+    job_f = &f;
     job_columns = columns;
     job_active = active;
-    run(Job::Sweep);
+    sweep();
     const std::size_t size = lanes(columns);
     for (std::size_t i = 0; i < size; ++i) y[i] = half[0][i] + half[1][i];
     const int n = piles, m = per_pile;
@@ -267,6 +296,30 @@ struct GroupSolver::Work {
     }
   }
 
+  // Whether column c is solved well enough for the cap stiffness. The variational form's error is
+  // exactly r_c^T F^-1 r_c; bounded with each pile's own stiffness (the preconditioner) in place of
+  // F^-1 and with moduli throughout, so that nothing cancels, it must lie below
+  // kStiffnessTolerance of the stiffness b_c^T x_c. Interaction makes F^-1 differ from the piles'
+  // own stiffness by a modest factor, which the tolerance leaves room for. The residual must be
+  // small as well: where F is singular, x grows without bound and b_c^T x_c with it.
+  bool converged(int c) const {
+    double bound = 0;
+    const std::size_t first = 2 * static_cast<std::size_t>(order) * c;
+    const std::size_t second = first + 2 * static_cast<std::size_t>(piles);
+    for (int j = 0; j < piles; ++j) {
+      const Cplx* inv = &preconditioner[static_cast<std::size_t>(j) * packed];
+      const double r0 = modulus(r[first + j], r[first + piles + j]);
+      if (per_pile == 1) {
+        bound += std::abs(inv[0]) * r0 * r0;
+      } else {
+        const double r1 = modulus(r[second + j], r[second + piles + j]);
+        bound += std::abs(inv[0]) * r0 * r0 + 2 * std::abs(inv[1]) * r0 * r1 + std::abs(inv[2]) * r1 * r1;
+      }
+    }
+    return bound <= kStiffnessTolerance * std::abs(dot(b, x, c)) &&
+           norm2(r, c) <= kResidualTolerance * kResidualTolerance * norm2(b, c);
+  }
+
   // The start: the two previous solutions extrapolated, the previous one, or zero.
   bool initial_guess(int columns) {
     const std::size_t size = lanes(columns);
@@ -289,14 +342,12 @@ struct GroupSolver::Work {
     precondition(columns);
     std::copy_n(z.begin(), size, p.begin());
     Z rho[kMaxColumns];
-    double limit[kMaxColumns];
     bool active[kMaxColumns];
     int remaining = 0;
     for (int c = 0; c < columns; ++c) {
-      limit[c] = kTolerance * kTolerance * norm2(b, c);
       rho[c] = dot(r, z, c);
-      active[c] = !(norm2(r, c) <= limit[c]);
-      if (limit[c] == 0) {  // a zero column of B: its solution is zero
+      active[c] = !converged(c);
+      if (norm2(b, c) == 0) {  // a zero column of B: its solution is zero
         active[c] = false;
         for (std::size_t i = 2 * static_cast<std::size_t>(order) * c; i < 2 * static_cast<std::size_t>(order) * (c + 1); ++i)
           x[i] = r[i] = 0;
@@ -320,7 +371,7 @@ struct GroupSolver::Work {
       precondition(columns);
       for (int c = 0; c < columns; ++c) {
         if (!active[c]) continue;
-        if (norm2(r, c) <= limit[c]) {
+        if (converged(c)) {
           active[c] = false;
           --remaining;
           continue;
@@ -425,17 +476,16 @@ void GroupSolver::prepare(int piles, int per_pile) {
   w.counts = {};
   w.history = 0;
   const auto order = static_cast<std::size_t>(w.order);
-  w.blocks.assign(2 * static_cast<std::size_t>(w.packed) * w.pairs, 0.0f);
   for (auto* v : {&w.b, &w.x, &w.r, &w.z, &w.p, &w.q, &w.half[0], &w.half[1], &w.previous[0], &w.previous[1]})
     v->assign(w.lanes(kMaxColumns), 0.0f);
+  w.scaled.assign(2 * w.lanes(kMaxColumns), 0.0f);
   w.preconditioner.assign(static_cast<std::size_t>(piles) * w.packed, Cplx{});
   w.dense.assign(order * order, Cplx{});
   w.dense_x.assign(order * kMaxColumns, Cplx{});
   w.rows.assign(order, 0);
   // The first half takes the first rows of the triangle, which hold the most pairs.
   w.split_row = 0;
-  w.split_pair = 0;
-  while (w.split_row < piles - 1 && 2 * w.split_pair < w.pairs) w.split_pair += piles - 1 - w.split_row++;
+  for (long first_half = 0; w.split_row < piles - 1 && 2 * first_half < w.pairs;) first_half += piles - 1 - w.split_row++;
   if (w.threads >= 2 && w.pairs >= kThreadedPairs && std::thread::hardware_concurrency() >= 2) w.start_helper();
 }
 
@@ -445,13 +495,11 @@ GroupSolveResult GroupSolver::stiffness(const GroupFlexibility& f, const Real* b
   Work& w = *work_;
   assert(f.piles == w.piles && f.per_pile == w.per_pile && columns >= 1 && columns <= kMaxColumns);
   assert(f.own.size() == static_cast<std::size_t>(w.piles) * w.packed &&
-         f.factors.size() == static_cast<std::size_t>(w.pairs) * w.packed);
+         f.split.size() == 2 * static_cast<std::size_t>(w.pairs) * w.packed);
   ++w.counts.solves;
-  w.job_f = &f;
-  w.run(Work::Job::Form);
   // Identical rows make F singular even where the iteration would converge (B's rows for two
   // piles in one place are identical too).
-  if (w.ones[0] + w.ones[1] > 0 && coincident_piles(f)) {
+  if (coincident_piles(f)) {
     w.history = 0;
     return {false, kGroupSingular};
   }

@@ -13,134 +13,113 @@ namespace {
 #define KORVAL_VECTOR_CLONES
 #endif
 
-// One row i of the pair triangle for one column, one unknown per pile: y_j += g_ij x_i for
-// j > i, and the sum of g_ij x_j returned for y_i. Every array runs over j = i + 1 .. n - 1.
-[[gnu::always_inline]] inline void row_one(int count, const float* __restrict gr, const float* __restrict gi,
-                                           float xr, float xi, const float* __restrict pr,
-                                           const float* __restrict pi, float* __restrict yr,
-                                           float* __restrict yi, float& sr, float& si) {
-  float ar = 0, ai = 0;
-  for (int q = 0; q < count; ++q) {
-    yr[q] += gr[q] * xr - gi[q] * xi;
-    yi[q] += gr[q] * xi + gi[q] * xr;
-    ar += gr[q] * pr[q] - gi[q] * pi[q];
-    ai += gr[q] * pi[q] + gi[q] * pr[q];
-  }
-  sr += ar, si += ai;
-}
-
-// The same for two unknowns per pile, with the packed 2 x 2 blocks (b0 b1; b1 b2).
-struct Pair2 {
-  const float *b0r, *b0i, *b1r, *b1i, *b2r, *b2i;
+// A complex array split in parts, from element j on.
+struct Split {
+  const float* __restrict re;
+  const float* __restrict im;
 };
-[[gnu::always_inline]] inline void row_two(int count, Pair2 g, const float x[4], const float* __restrict p0r,
-                                           const float* __restrict p0i, const float* __restrict p1r,
-                                           const float* __restrict p1i, float* __restrict y0r,
-                                           float* __restrict y0i, float* __restrict y1r, float* __restrict y1i,
-                                           float s[4]) {
-  const float* __restrict b0r = g.b0r;
-  const float* __restrict b0i = g.b0i;
-  const float* __restrict b1r = g.b1r;
-  const float* __restrict b1i = g.b1i;
-  const float* __restrict b2r = g.b2r;
-  const float* __restrict b2i = g.b2i;
-  const float x0r = x[0], x0i = x[1], x1r = x[2], x1i = x[3];
-  float a0r = 0, a0i = 0, a1r = 0, a1i = 0;
+struct SplitOut {
+  float* __restrict re;
+  float* __restrict im;
+};
+
+// One row i of the pair triangle for one column, one unknown per pile: y_j += a_ij u_i for
+// j > i, and the sum of a_ij u_j returned for y_i. Every array runs over j = i + 1 .. n - 1.
+[[gnu::always_inline]] inline void row_one(int count, Split a, float ur, float ui, Split u, SplitOut y, float& sr,
+                                           float& si) {
+  float accr = 0, acci = 0;
   for (int q = 0; q < count; ++q) {
-    y0r[q] += b0r[q] * x0r - b0i[q] * x0i + b1r[q] * x1r - b1i[q] * x1i;
-    y0i[q] += b0r[q] * x0i + b0i[q] * x0r + b1r[q] * x1i + b1i[q] * x1r;
-    y1r[q] += b1r[q] * x0r - b1i[q] * x0i + b2r[q] * x1r - b2i[q] * x1i;
-    y1i[q] += b1r[q] * x0i + b1i[q] * x0r + b2r[q] * x1i + b2i[q] * x1r;
-    a0r += b0r[q] * p0r[q] - b0i[q] * p0i[q] + b1r[q] * p1r[q] - b1i[q] * p1i[q];
-    a0i += b0r[q] * p0i[q] + b0i[q] * p0r[q] + b1r[q] * p1i[q] + b1i[q] * p1r[q];
-    a1r += b1r[q] * p0r[q] - b1i[q] * p0i[q] + b2r[q] * p1r[q] - b2i[q] * p1i[q];
-    a1i += b1r[q] * p0i[q] + b1i[q] * p0r[q] + b2r[q] * p1i[q] + b2i[q] * p1r[q];
+    y.re[q] += a.re[q] * ur - a.im[q] * ui;
+    y.im[q] += a.re[q] * ui + a.im[q] * ur;
+    accr += a.re[q] * u.re[q] - a.im[q] * u.im[q];
+    acci += a.re[q] * u.im[q] + a.im[q] * u.re[q];
   }
-  s[0] += a0r, s[1] += a0i, s[2] += a1r, s[3] += a1i;
+  sr += accr, si += acci;
 }
 
-// Rows i0 .. i1 - 1 of the pair triangle, every column in turn: a row's blocks stay in the
+// The same for two unknowns per pile: factors a11, a12, a22 of the pairs, the scaled inputs
+// u0, u1, v0, v1 at j with their values at i in s[0 .. 7] (real, imaginary), outputs y0, y1.
+[[gnu::always_inline]] inline void row_two(int count, const Split a[3], const float s[8], const Split in[4],
+                                           SplitOut y0, SplitOut y1, float sum[4]) {
+  const Split a11 = a[0], a12 = a[1], a22 = a[2];
+  const Split u0 = in[0], u1 = in[1], v0 = in[2], v1 = in[3];
+  float c0r = 0, c0i = 0, c1r = 0, c1i = 0;
+  for (int q = 0; q < count; ++q) {
+    const float br = a11.re[q], bi = a11.im[q], cr = a12.re[q], ci = a12.im[q], dr = a22.re[q], di = a22.im[q];
+    y0.re[q] += br * s[0] - bi * s[1] + cr * s[2] - ci * s[3];
+    y0.im[q] += br * s[1] + bi * s[0] + cr * s[3] + ci * s[2];
+    y1.re[q] += cr * s[4] - ci * s[5] + dr * s[6] - di * s[7];
+    y1.im[q] += cr * s[5] + ci * s[4] + dr * s[7] + di * s[6];
+    c0r += br * u0.re[q] - bi * u0.im[q] + cr * u1.re[q] - ci * u1.im[q];
+    c0i += br * u0.im[q] + bi * u0.re[q] + cr * u1.im[q] + ci * u1.re[q];
+    c1r += cr * v0.re[q] - ci * v0.im[q] + dr * v1.re[q] - di * v1.im[q];
+    c1i += cr * v0.im[q] + ci * v0.re[q] + dr * v1.im[q] + di * v1.re[q];
+  }
+  sum[0] += c0r, sum[1] += c0i, sum[2] += c1r, sum[3] += c1i;
+}
+
+// Rows i0 .. i1 - 1 of the pair triangle, every column in turn: a row's factors stay in the
 // first-level cache while the columns pass over them.
 template <int M>
-[[gnu::always_inline]] inline void sweep_rows(int n, const float* g, const float* x, float* y, int columns,
-                                              unsigned active, int i0, int i1) {
+[[gnu::always_inline]] inline void sweep_rows(int n, const float* factors, const float* scaled, float* y,
+                                              int columns, unsigned active, int i0, int i1) {
   const long pairs = static_cast<long>(n) * (n - 1) / 2;
-  const std::size_t stride = 2 * static_cast<std::size_t>(n);
+  const std::size_t part = 2 * static_cast<std::size_t>(n);  // one lane
   for (int i = i0; i < i1 && i < n - 1; ++i) {
-    const long base = GroupFlexibility::pair_index(n, i, i + 1);
+    const long base = static_cast<long>(i) * (2L * n - i - 1) / 2;  // pair (i, i + 1)
     const int count = n - 1 - i, j = i + 1;
+    Split a[3];
+    for (int e = 0; e < (M == 1 ? 1 : 3); ++e) a[e] = {factors + 2 * e * pairs + base, factors + (2 * e + 1) * pairs + base};
     for (int c = 0; c < columns; ++c) {
       if (!(active >> c & 1u)) continue;
+      const float* in = scaled + part * (2 * M * c);
+      float* out = y + part * (M * c);
       if constexpr (M == 1) {
-        const float* xc = x + stride * c;
-        float* yc = y + stride * c;
-        row_one(count, g + base, g + pairs + base, xc[i], xc[n + i], xc + j, xc + n + j, yc + j, yc + n + j, yc[i],
-                yc[n + i]);
+        row_one(count, a[0], in[i], in[n + i], {in + j, in + n + j}, {out + j, out + n + j}, out[i], out[n + i]);
       } else {
-        const Pair2 blocks{g + base,         g + pairs + base,     g + 2 * pairs + base,
-                           g + 3 * pairs + base, g + 4 * pairs + base, g + 5 * pairs + base};
-        const float* x0 = x + stride * (2 * c);
-        const float* x1 = x + stride * (2 * c + 1);
-        float* y0 = y + stride * (2 * c);
-        float* y1 = y + stride * (2 * c + 1);
-        const float xi[4] = {x0[i], x0[n + i], x1[i], x1[n + i]};
-        float s[4] = {y0[i], y0[n + i], y1[i], y1[n + i]};
-        row_two(count, blocks, xi, x0 + j, x0 + n + j, x1 + j, x1 + n + j, y0 + j, y0 + n + j, y1 + j, y1 + n + j, s);
-        y0[i] = s[0], y0[n + i] = s[1], y1[i] = s[2], y1[n + i] = s[3];
+        Split lanes[4];
+        float s[8];
+        for (int l = 0; l < 4; ++l) {
+          const float* v = in + part * l;
+          lanes[l] = {v + j, v + n + j};
+          s[2 * l] = v[i], s[2 * l + 1] = v[n + i];
+        }
+        float* y0 = out;
+        float* y1 = out + part;
+        float sum[4] = {y0[i], y0[n + i], y1[i], y1[n + i]};
+        row_two(count, a, s, lanes, {y0 + j, y0 + n + j}, {y1 + j, y1 + n + j}, sum);
+        y0[i] = sum[0], y0[n + i] = sum[1], y1[i] = sum[2], y1[n + i] = sum[3];
       }
     }
   }
 }
 
-KORVAL_VECTOR_CLONES void sweep_one(int n, const float* g, const float* x, float* y, int columns, unsigned active,
-                                    int i0, int i1) {
-  sweep_rows<1>(n, g, x, y, columns, active, i0, i1);
+KORVAL_VECTOR_CLONES void sweep_one(int n, const float* factors, const float* scaled, float* y, int columns,
+                                    unsigned active, int i0, int i1) {
+  sweep_rows<1>(n, factors, scaled, y, columns, active, i0, i1);
 }
 
-KORVAL_VECTOR_CLONES void sweep_two(int n, const float* g, const float* x, float* y, int columns, unsigned active,
-                                    int i0, int i1) {
-  sweep_rows<2>(n, g, x, y, columns, active, i0, i1);
+KORVAL_VECTOR_CLONES void sweep_two(int n, const float* factors, const float* scaled, float* y, int columns,
+                                    unsigned active, int i0, int i1) {
+  sweep_rows<2>(n, factors, scaled, y, columns, active, i0, i1);
 }
 
-template <int E>
-[[gnu::always_inline]] inline long form_packed(const Cplx* reference, const float* __restrict f, long pairs,
-                                               long first, long last, float* __restrict g) {
-  float rr[E], ri[E];
-  for (int e = 0; e < E; ++e) rr[e] = reference[e].real(), ri[e] = reference[e].imag();
-  long ones = 0;
-  for (long p = first; p < last; ++p) {
-    int one = 1;
-    for (int e = 0; e < E; ++e) {
-      const float fr = f[2 * (p * E + e)], fi = f[2 * (p * E + e) + 1];
-      g[2 * e * pairs + p] = rr[e] * fr - ri[e] * fi;
-      g[(2 * e + 1) * pairs + p] = rr[e] * fi + ri[e] * fr;
-      one &= (fr == 1.0f) & (fi == 0.0f);
-    }
-    ones += one;
-  }
-  return ones;
-}
-
-KORVAL_VECTOR_CLONES long form_blocks(const Cplx* reference, const Cplx* factors, int packed, long pairs,
-                                      long first, long last, float* g) {
-  const float* f = reinterpret_cast<const float*>(factors);
-  return packed == 1 ? form_packed<1>(reference, f, pairs, first, last, g)
-                     : form_packed<3>(reference, f, pairs, first, last, g);
+KORVAL_VECTOR_CLONES bool some_one(const float* __restrict re, const float* __restrict im, long count) {
+  int ones = 0;
+  for (long p = 0; p < count; ++p) ones |= (re[p] == 1.0f) & (im[p] == 0.0f);
+  return ones != 0;
 }
 
 }  // namespace
 
-long form_pair_blocks(const GroupFlexibility& f, long first, long last, float* g) {
-  const long pairs = static_cast<long>(f.piles) * (f.piles - 1) / 2;
-  return form_blocks(f.reference, f.factors.data(), GroupFlexibility::packed(f.per_pile), pairs, first, last, g);
-}
+bool some_exactly_one(const float* re, const float* im, long count) { return some_one(re, im, count); }
 
-void sweep_pairs(int n, int m, const float* g, const float* x, float* y, int columns, unsigned active, int i0,
-                 int i1) {
+void sweep_pairs(int n, int m, const float* factors, const float* scaled, float* y, int columns, unsigned active,
+                 int i0, int i1) {
   if (m == 1)
-    sweep_one(n, g, x, y, columns, active, i0, i1);
+    sweep_one(n, factors, scaled, y, columns, active, i0, i1);
   else
-    sweep_two(n, g, x, y, columns, active, i0, i1);
+    sweep_two(n, factors, scaled, y, columns, active, i0, i1);
 }
 
 }  // namespace korval::engine

@@ -93,11 +93,11 @@ void InteractingGroup::prepare(const InputModel& in) {
 template <class T>
 void InteractingGroup::set_pair_factors(std::size_t p, const PairData& pair, T vertical, const T* along,
                                         const T* across) {
-  direction_[kVertical].flexibility.factors[p] = vertical;
-  const int m = fixed_heads_ ? 3 : 1;
-  for (int k = 0; k < m; ++k) {
-    direction_[kLateralX].flexibility.factors[p * m + k] = at_angle(along[k], across[k], pair.cos2, pair.sin2);
-    direction_[kLateralY].flexibility.factors[p * m + k] = at_angle(along[k], across[k], pair.sin2, pair.cos2);
+  const auto q = static_cast<long>(p);
+  direction_[kVertical].flexibility.set_factor(q, 0, vertical);
+  for (int k = 0; k < (fixed_heads_ ? 3 : 1); ++k) {
+    direction_[kLateralX].flexibility.set_factor(q, k, at_angle(along[k], across[k], pair.cos2, pair.sin2));
+    direction_[kLateralY].flexibility.set_factor(q, k, at_angle(along[k], across[k], pair.sin2, pair.cos2));
   }
 }
 

@@ -49,13 +49,13 @@ GroupCase grid_group(int nx, int ny, int m, double a0, double spacing, bool dyna
     for (int j = i + 1; j < n; ++j) {
       const double dx = x[j] - x[i], dy = y[j] - y[i], ratio = std::hypot(dx, dy) / d;
       const double c2 = dx * dx / (dx * dx + dy * dy), s2 = 1 - c2;
-      Cplx* p = &g.f.factors[engine::GroupFlexibility::pair_index(n, i, j) * e];
+      const long p = engine::GroupFlexibility::pair_index(n, i, j);
       if (m == 1) {
-        p[0] = factor(0.5, 0.7, ratio, fa0);
+        g.f.set_factor(p, 0, factor(0.5, 0.7, ratio, fa0));
       } else {
-        p[0] = factor(0.41 * c2 + 0.2 * s2, 0.73 * c2 + 0.84 * s2, ratio, fa0);
-        p[1] = factor(0.17 * c2 + 0.05 * s2, 1.1 * c2 + 1.3 * s2, ratio, fa0);
-        p[2] = factor(0.07 * c2 + 0.02 * s2, 1.24 * c2 + 1.42 * s2, ratio, fa0);
+        g.f.set_factor(p, 0, factor(0.41 * c2 + 0.2 * s2, 0.73 * c2 + 0.84 * s2, ratio, fa0));
+        g.f.set_factor(p, 1, factor(0.17 * c2 + 0.05 * s2, 1.1 * c2 + 1.3 * s2, ratio, fa0));
+        g.f.set_factor(p, 2, factor(0.07 * c2 + 0.02 * s2, 1.24 * c2 + 1.42 * s2, ratio, fa0));
       }
     }
   }
@@ -81,16 +81,15 @@ std::vector<std::complex<double>> double_stiffness(const GroupCase& g) {
   const int n = g.f.piles, m = g.f.per_pile, e = engine::GroupFlexibility::packed(m), order = n * m;
   const int c = g.columns;
   std::vector<Z> a(static_cast<std::size_t>(order) * order), x(static_cast<std::size_t>(order) * c);
-  auto entry = [m](const Cplx* block, int r, int s) { return Z(m == 1 ? block[0] : block[r + s]); };
+  auto index = [m](int r, int s) { return m == 1 ? 0 : r + s; };
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j)
       for (int r = 0; r < m; ++r)
         for (int s = 0; s < m; ++s) {
-          const Z v = i == j ? entry(&g.f.own[static_cast<std::size_t>(i) * e], r, s)
-                             : entry(g.f.reference, r, s) *
-                                   entry(&g.f.factors[engine::GroupFlexibility::pair_index(n, std::min(i, j),
-                                                                                            std::max(i, j)) * e],
-                                         i < j ? r : s, i < j ? s : r);
+          const Z v = i == j ? Z(g.f.own[static_cast<std::size_t>(i) * e + index(r, s)])
+                             : Z(g.f.reference[index(r, s)]) *
+                                   Z(g.f.factor(engine::GroupFlexibility::pair_index(n, std::min(i, j), std::max(i, j)),
+                                                index(r, s)));
           a[(i * m + r) + static_cast<std::size_t>(j * m + s) * order] = v;
         }
   for (std::size_t i = 0; i < x.size(); ++i) x[i] = g.b[i];

@@ -35,7 +35,7 @@ TEST(GroupStiffness, TwoPilesMatchTheClosedForm) {
     const Cplx f(1.1e-6f, -3.0e-7f);
     g.f.own = {f, f};
     g.f.reference[0] = f;
-    g.f.factors = {alpha};
+    g.f.set_factor(0, 0, alpha);
     g.b = {1, 1};
     g.columns = 1;
     const std::complex<double> expected = 2.0 / (std::complex<double>(f) * (1.0 + std::complex<double>(alpha)));
@@ -81,7 +81,7 @@ TEST(GroupStiffness, ZeroPivotIsNamedByTheLiteralMethodAndPivotedByTheSolver) {
   const Cplx f(1.0e-6f, -2.0e-7f);
   g.f.own = {Cplx{}, f};
   g.f.reference[0] = f;
-  g.f.factors = {Cplx(0.4f, -0.1f)};
+  g.f.set_factor(0, 0, Cplx(0.4f, -0.1f));
   g.b = {1, 0.5f};
   g.columns = 1;
   Cplx k;
@@ -108,9 +108,9 @@ TEST(GroupStiffness, SingularAndNonFiniteFlexibilitiesAreNamed) {
       {"two piles in one place",
        [](GroupCase& g) {
          g.f.own[1] = g.f.own[0] = g.f.reference[0];
-         g.f.factors[GroupFlexibility::pair_index(12, 0, 1)] = 1;
+         g.f.set_factor(GroupFlexibility::pair_index(12, 0, 1), 0, 1);
          for (int j = 2; j < 12; ++j)
-           g.f.factors[GroupFlexibility::pair_index(12, 1, j)] = g.f.factors[GroupFlexibility::pair_index(12, 0, j)];
+           g.f.set_factor(GroupFlexibility::pair_index(12, 1, j), 0, g.f.factor(GroupFlexibility::pair_index(12, 0, j), 0));
          for (int c = 0; c < g.columns; ++c) g.b[1 + 12 * c] = g.b[12 * c];
        },
        kGroupSingular, kGroupZeroPivot},
@@ -118,13 +118,13 @@ TEST(GroupStiffness, SingularAndNonFiniteFlexibilitiesAreNamed) {
        [](GroupCase& g) {
          g.f.own[0] = g.f.reference[0];
          g.f.own[1] = Real{4} * g.f.reference[0];
-         g.f.factors[GroupFlexibility::pair_index(12, 0, 1)] = 2;
+         g.f.set_factor(GroupFlexibility::pair_index(12, 0, 1), 0, 2);
          for (int j = 2; j < 12; ++j)
-           g.f.factors[GroupFlexibility::pair_index(12, 1, j)] =
-               Real{2} * g.f.factors[GroupFlexibility::pair_index(12, 0, j)];
+           g.f.set_factor(GroupFlexibility::pair_index(12, 1, j), 0,
+                          Real{2} * g.f.factor(GroupFlexibility::pair_index(12, 0, j), 0));
        },
        kGroupSingular, kGroupZeroPivot},
-      {"a factor not a number", [](GroupCase& g) { g.f.factors[7] = Cplx(nan, 0); }, kGroupNotFinite, kGroupNotFinite},
+      {"a factor not a number", [](GroupCase& g) { g.f.set_factor(7, 0, Cplx(nan, 0)); }, kGroupNotFinite, kGroupNotFinite},
       {"an infinite own flexibility", [](GroupCase& g) { g.f.own[5] = Cplx(0, inf); }, kGroupNotFinite,
        kGroupNotFinite},
       {"an infinite reference", [](GroupCase& g) { g.f.reference[0] = Cplx(inf, 0); }, kGroupNotFinite,
