@@ -3,7 +3,9 @@
 // frequencies from 0.5 to 100 rad/s, with static factors up to 10 rad/s and dynamic ones above,
 // and the literal inversion on a few of the same frequencies, with the ratio per frequency and
 // the cap stiffness's distance from a double-precision solve of the same model.
-// Usage: korv3-group-bench [threads] [literal frequencies]
+// The solves run one after the other on one thread; the engine's run solves the three systems of
+// a frequency side by side.
+// Usage: korv3-group-bench [literal frequencies]
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -37,21 +39,16 @@ double seconds_since(std::chrono::steady_clock::time_point t0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int threads = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2;
-  const int literal_count = argc > 2 ? std::max(0, std::atoi(argv[2])) : 3;
+  const int literal_count = argc > 1 ? std::max(0, std::atoi(argv[1])) : 3;
   GroupSolver solvers[3];
-  for (int d = 0; d < 3; ++d) {
-    solvers[d].limit(threads);
-    solvers[d].prepare(kDirections[d].nx * kDirections[d].ny, kDirections[d].m);
-  }
+  for (int d = 0; d < 3; ++d) solvers[d].prepare(kDirections[d].nx * kDirections[d].ny, kDirections[d].m);
   // A few frequencies from 5 rad/s, below the switch, to 95 rad/s for the literal method.
   std::vector<int> literal_at;
   for (int i = 0; i < literal_count; ++i)
     literal_at.push_back(10 + (literal_count > 1 ? (kFrequencies - 20) * i / (literal_count - 1) : 0));
-  // Wall-clock and processor time (all threads) of the fast solves per frequency.
+  // Wall-clock and processor time of the fast solves per frequency.
   std::vector<double> fast(kFrequencies, 0.0), fast_cpu(kFrequencies, 0.0);
-  std::printf("group solver, 500 piles (25 x 20 at 3 diameters), fixed heads, %d frequencies, %d thread(s)\n",
-              kFrequencies, threads);
+  std::printf("group solver, 500 piles (25 x 20 at 3 diameters), fixed heads, %d frequencies\n", kFrequencies);
   for (int k = 1; k <= kFrequencies; ++k) {
     const double omega = kStep * k;
     const bool dynamic = omega > kSwitch;

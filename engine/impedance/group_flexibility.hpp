@@ -74,13 +74,11 @@ class GroupSolver {
   // k (columns x columns, column-major) = B^T F^-1 B.
   GroupSolveResult stiffness(const GroupFlexibility& f, const Real* b, int columns, Cplx* k);
 
-  // For tests and the benchmark; the defaults serve the run. At most `threads` threads (1 or 2;
-  // the stiffness does not depend on it) and `iterations` iterations per system before the
-  // pivoted factorisation takes over (0: factorise at once). Call before prepare.
-  // kIterations: a cold start needs about 15 on a grid of 500 piles at 3 diameters, a warm one
-  // 2 to 8.
+  // For tests and the benchmark; the default serves the run. At most `iterations` iterations per
+  // system before the pivoted factorisation takes over (0: factorise at once). A cold start needs
+  // about 15 on a grid of 500 piles at 3 diameters, a warm one 2 to 8.
   static constexpr int kIterations = 80;
-  void limit(int threads, int iterations = kIterations);
+  void limit(int iterations);
   // What the solves since prepare did: systems solved, iterations, systems factorised.
   struct Counts {
     long solves = 0, iterations = 0, factorised = 0;

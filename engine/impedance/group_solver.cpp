@@ -5,7 +5,7 @@
 // orthogonal conjugate-gradient method, preconditioned by each pile's own flexibility block.
 // F is never written out: every product F P is one sweep over the pairs' factors as the
 // interaction model wrote them, with the reference flexibility taken into the input vectors, for
-// all columns together, its rows shared between two threads. Successive frequencies change F smoothly, so each solve starts
+// all columns together. Successive frequencies change F smoothly, so each solve starts
 // from the solutions of the two frequencies before, extrapolated; restart() forgets them where
 // the factors jump. The stiffness is taken from the variational form B^T X + X^T R, whose error
 // is quadratic in the residual R = B - F X, so a residual of 1e-4 gives the stiffness to about
@@ -16,9 +16,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "engine/impedance/group_sweep.hpp"
@@ -32,8 +29,6 @@ constexpr int kMaxColumns = 6;
 // kResidualTolerance (see GroupSolver::Work::converged).
 constexpr double kStiffnessTolerance = 1e-6;
 constexpr double kResidualTolerance = 1e-3;
-// Below this many pairs a sweep is too short to be worth waking the second thread.
-constexpr long kThreadedPairs = 4000;
 
 using Z = std::complex<double>;
 
@@ -86,11 +81,11 @@ bool flexibility_finite(const GroupFlexibility& f) {
 struct GroupSolver::Work {
   int piles = 0, per_pile = 1, order = 0, packed = 1;
   long pairs = 0;
-  int threads = 2, cap = GroupSolver::kIterations;
+  int cap = GroupSolver::kIterations;
   Counts counts;
 
   // Vectors split by column, unknown and part (group_sweep.hpp), kMaxColumns columns each.
-  std::vector<float> b, x, r, z, p, q, half[2], previous[2];
+  std::vector<float> b, x, r, z, p, q, previous[2];
   std::vector<float> scaled;  // the input of a sweep, 2 m lanes per column (group_sweep.hpp)
   std::vector<Cplx> preconditioner;  // inverse of each pile's own block, packed
   int history = 0, history_columns = 0;
@@ -98,77 +93,10 @@ struct GroupSolver::Work {
   std::vector<Cplx> dense, dense_x;
   std::vector<int> rows;
 
-  // The two halves of the pair triangle, with about as many pairs each, and the second thread
-  // that works on the second half while the caller's thread works on the first.
-  int split_row = 0;
-  std::thread helper;
-  std::mutex mutex;
-  std::condition_variable wake, done;
-  long generation = 0, finished = 0;
-  bool stop = false;
-  const GroupFlexibility* job_f = nullptr;
-  int job_columns = 0;
-  unsigned job_active = 0;
-
-  ~Work() { stop_helper(); }
+  ~Work() = default;
 
   std::size_t lanes(int columns) const { return 2 * static_cast<std::size_t>(order) * columns; }
   float* re(std::vector<float>& v, int c, int a) { return v.data() + lane(piles, per_pile, c, a); }
-
-  void stop_helper() {
-    if (!helper.joinable()) return;
-    {
-      std::lock_guard<std::mutex> lock(mutex);
-      stop = true;
-    }
-    wake.notify_one();
-    helper.join();
-    stop = false;
-  }
-
-  void start_helper() {
-    helper = std::thread([this] {
-      long seen = 0;
-      for (;;) {
-        {
-          std::unique_lock<std::mutex> lock(mutex);
-          wake.wait(lock, [&] { return stop || generation != seen; });
-          if (stop) return;
-          seen = generation;
-        }
-        run_half(1);
-        {
-          std::lock_guard<std::mutex> lock(mutex);
-          finished = seen;
-        }
-        done.notify_one();
-      }
-    });
-  }
-
-  void run_half(int h) {
-    std::fill_n(half[h].begin(), lanes(job_columns), 0.0f);
-    sweep_pairs(piles, per_pile, job_f->split.data(), scaled.data(), half[h].data(), job_columns, job_active,
-                h == 0 ? 0 : split_row, h == 0 ? split_row : piles);
-  }
-
-  // Sweeps both halves, in parallel when the second thread is there. The halves are the same
-  // whatever the number of threads, and so are the results.
-  void sweep() {
-    if (!helper.joinable()) {
-      run_half(0);
-      run_half(1);
-      return;
-    }
-    {
-      std::lock_guard<std::mutex> lock(mutex);
-      ++generation;
-    }
-    wake.notify_one();
-    run_half(0);
-    std::unique_lock<std::mutex> lock(mutex);
-    done.wait(lock, [&] { return finished == generation; });
-  }
 
   // The sweep's input: x of the active columns times the reference flexibility's entries.
   void scale_input(const GroupFlexibility& f, const std::vector<float>& xv, int columns, unsigned active) {
@@ -202,12 +130,8 @@ struct GroupSolver::Work {
   void multiply(const GroupFlexibility& f, const std::vector<float>& xv, std::vector<float>& y, int columns,
                 unsigned active = ~0u) {
     scale_input(f, xv, columns, active);
-    job_f = &f;
-    job_columns = columns;
-    job_active = active;
-    sweep();
-    const std::size_t size = lanes(columns);
-    for (std::size_t i = 0; i < size; ++i) y[i] = half[0][i] + half[1][i];
+    std::fill_n(y.begin(), lanes(columns), 0.0f);
+    sweep_pairs(piles, per_pile, f.split.data(), scaled.data(), y.data(), columns, active);
     const int n = piles, m = per_pile;
     for (int c = 0; c < columns; ++c) {
       for (int a = 0; a < m; ++a) {
@@ -456,9 +380,8 @@ struct GroupSolver::Work {
 GroupSolver::GroupSolver() : work_(std::make_unique<Work>()) {}
 GroupSolver::~GroupSolver() = default;
 
-void GroupSolver::limit(int threads, int iterations) {
-  assert(threads >= 1 && iterations >= 0);
-  work_->threads = threads;
+void GroupSolver::limit(int iterations) {
+  assert(iterations >= 0);
   work_->cap = iterations;
 }
 
@@ -467,7 +390,6 @@ GroupSolver::Counts GroupSolver::counts() const { return work_->counts; }
 void GroupSolver::prepare(int piles, int per_pile) {
   assert(piles >= 1 && (per_pile == 1 || per_pile == 2));
   Work& w = *work_;
-  w.stop_helper();
   w.piles = piles;
   w.per_pile = per_pile;
   w.order = piles * per_pile;
@@ -476,7 +398,7 @@ void GroupSolver::prepare(int piles, int per_pile) {
   w.counts = {};
   w.history = 0;
   const auto order = static_cast<std::size_t>(w.order);
-  for (auto* v : {&w.b, &w.x, &w.r, &w.z, &w.p, &w.q, &w.half[0], &w.half[1], &w.previous[0], &w.previous[1]})
+  for (auto* v : {&w.b, &w.x, &w.r, &w.z, &w.p, &w.q, &w.previous[0], &w.previous[1]})
     v->assign(w.lanes(kMaxColumns), 0.0f);
   w.scaled.assign(2 * w.lanes(kMaxColumns), 0.0f);
   w.preconditioner.assign(static_cast<std::size_t>(piles) * w.packed, Cplx{});
@@ -484,9 +406,6 @@ void GroupSolver::prepare(int piles, int per_pile) {
   w.dense_x.assign(order * kMaxColumns, Cplx{});
   w.rows.assign(order, 0);
   // The first half takes the first rows of the triangle, which hold the most pairs.
-  w.split_row = 0;
-  for (long first_half = 0; w.split_row < piles - 1 && 2 * first_half < w.pairs;) first_half += piles - 1 - w.split_row++;
-  if (w.threads >= 2 && w.pairs >= kThreadedPairs && std::thread::hardware_concurrency() >= 2) w.start_helper();
 }
 
 void GroupSolver::restart() { work_->history = 0; }

@@ -1,7 +1,7 @@
 // Built with the optimiser free to reorder the sums of the sweep (see engine/CMakeLists.txt), so
 // that its reductions over j vectorise, and in clones for the vector units of the processor it
 // runs on. Reordering changes results by rounding only, and the same machine always takes the
-// same clone, so a result does not depend on how the rows are shared between threads.
+// same clone.
 #include "engine/impedance/group_sweep.hpp"
 
 namespace korval::engine {
@@ -58,14 +58,14 @@ struct SplitOut {
   sum[0] += c0r, sum[1] += c0i, sum[2] += c1r, sum[3] += c1i;
 }
 
-// Rows i0 .. i1 - 1 of the pair triangle, every column in turn: a row's factors stay in the
+// Every row of the pair triangle, every column in turn: a row's factors stay in the
 // first-level cache while the columns pass over them.
 template <int M>
 [[gnu::always_inline]] inline void sweep_rows(int n, const float* factors, const float* scaled, float* y,
-                                              int columns, unsigned active, int i0, int i1) {
+                                              int columns, unsigned active) {
   const long pairs = static_cast<long>(n) * (n - 1) / 2;
   const std::size_t part = 2 * static_cast<std::size_t>(n);  // one lane
-  for (int i = i0; i < i1 && i < n - 1; ++i) {
+  for (int i = 0; i < n - 1; ++i) {
     const long base = static_cast<long>(i) * (2L * n - i - 1) / 2;  // pair (i, i + 1)
     const int count = n - 1 - i, j = i + 1;
     Split a[3];
@@ -95,13 +95,13 @@ template <int M>
 }
 
 KORVAL_VECTOR_CLONES void sweep_one(int n, const float* factors, const float* scaled, float* y, int columns,
-                                    unsigned active, int i0, int i1) {
-  sweep_rows<1>(n, factors, scaled, y, columns, active, i0, i1);
+                                    unsigned active) {
+  sweep_rows<1>(n, factors, scaled, y, columns, active);
 }
 
 KORVAL_VECTOR_CLONES void sweep_two(int n, const float* factors, const float* scaled, float* y, int columns,
-                                    unsigned active, int i0, int i1) {
-  sweep_rows<2>(n, factors, scaled, y, columns, active, i0, i1);
+                                    unsigned active) {
+  sweep_rows<2>(n, factors, scaled, y, columns, active);
 }
 
 KORVAL_VECTOR_CLONES bool some_one(const float* __restrict re, const float* __restrict im, long count) {
@@ -114,12 +114,11 @@ KORVAL_VECTOR_CLONES bool some_one(const float* __restrict re, const float* __re
 
 bool some_exactly_one(const float* re, const float* im, long count) { return some_one(re, im, count); }
 
-void sweep_pairs(int n, int m, const float* factors, const float* scaled, float* y, int columns, unsigned active,
-                 int i0, int i1) {
+void sweep_pairs(int n, int m, const float* factors, const float* scaled, float* y, int columns, unsigned active) {
   if (m == 1)
-    sweep_one(n, factors, scaled, y, columns, active, i0, i1);
+    sweep_one(n, factors, scaled, y, columns, active);
   else
-    sweep_two(n, factors, scaled, y, columns, active, i0, i1);
+    sweep_two(n, factors, scaled, y, columns, active);
 }
 
 }  // namespace korval::engine

@@ -22,14 +22,11 @@ inline std::size_t lane(int n, int m, int c, int a) { return 2 * static_cast<std
 // scaled input has 2 m lanes per column, in the order u0, u1, v0, v1 (u for m = 1), each of 2 n
 // floats; y has the layout of x.
 //
-// y += the product for rows i0 .. i1 - 1 of the pair triangle: every pair (i, j) with i in that
-// range and j > i adds to y_i and to y_j. Splitting the rows between workers that each own a y
-// and adding the ys afterwards gives the whole product. Only the columns c < columns whose bit
-// (1 << c) is set in `active` are swept.
+// y += the product: every pair (i, j), i < j, adds to y_i and to y_j. Only the columns
+// c < columns whose bit (1 << c) is set in `active` are swept.
+void sweep_pairs(int n, int m, const float* factors, const float* scaled, float* y, int columns, unsigned active);
+
 // Whether some of the `count` complex numbers re[p] + i im[p] is exactly 1.
 bool some_exactly_one(const float* re, const float* im, long count);
-
-void sweep_pairs(int n, int m, const float* factors, const float* scaled, float* y, int columns, unsigned active,
-                 int i0, int i1);
 
 }  // namespace korval::engine

@@ -90,36 +90,46 @@ void InteractingGroup::prepare(const InputModel& in) {
   factors_ = Factors::None;
 }
 
-template <class T>
-void InteractingGroup::set_pair_factors(std::size_t p, const PairData& pair, T vertical, const T* along,
-                                        const T* across) {
-  const auto q = static_cast<long>(p);
-  direction_[kVertical].flexibility.set_factor(q, 0, vertical);
-  for (int k = 0; k < (fixed_heads_ ? 3 : 1); ++k) {
-    direction_[kLateralX].flexibility.set_factor(q, k, at_angle(along[k], across[k], pair.cos2, pair.sin2));
-    direction_[kLateralY].flexibility.set_factor(q, k, at_angle(along[k], across[k], pair.sin2, pair.cos2));
-  }
-}
-
-void InteractingGroup::fill_static_factors() {
+template <class T, class Source>
+void InteractingGroup::fill_direction(int d, Source source) {
+  GroupFlexibility& g = direction_[d].flexibility;
+  const int entries = d == kVertical ? 1 : GroupFlexibility::packed(g.per_pile);
   for (std::size_t p = 0; p < table_.pairs.size(); ++p) {
     const PairData& pair = table_.pairs[p];
-    const SpacingData& d = table_.spacings[static_cast<std::size_t>(pair.spacing)];
-    set_pair_factors(p, pair, d.vertical, d.lateral.along, d.lateral.across);
+    const T* vertical;
+    const T* along;
+    const T* across;
+    source(static_cast<std::size_t>(pair.spacing), vertical, along, across);
+    const auto q = static_cast<long>(p);
+    if (d == kVertical) {
+      g.set_factor(q, 0, *vertical);
+      continue;
+    }
+    const Real c2 = d == kLateralX ? pair.cos2 : pair.sin2, s2 = d == kLateralX ? pair.sin2 : pair.cos2;
+    for (int k = 0; k < entries; ++k) g.set_factor(q, k, at_angle(along[k], across[k], c2, s2));
   }
 }
 
-void InteractingGroup::fill_dynamic_factors(Real omega) {
+void InteractingGroup::fill_factors(int d, bool dynamic) {
+  if (dynamic) {
+    fill_direction<Cplx>(d, [this](std::size_t s, const Cplx*& v, const Cplx*& along, const Cplx*& across) {
+      const DynamicFactors& f = dynamic_[s];
+      v = &f.vertical, along = f.along, across = f.across;
+    });
+  } else {
+    fill_direction<Real>(d, [this](std::size_t s, const Real*& v, const Real*& along, const Real*& across) {
+      const SpacingData& f = table_.spacings[s];
+      v = &f.vertical, along = f.lateral.along, across = f.lateral.across;
+    });
+  }
+}
+
+void InteractingGroup::dynamic_spacing_factors(Real omega) {
   const DynamicCurves curves = dynamic_curves(omega * params_.diameter / params_.tip_velocity);
   for (std::size_t c = 0; c < dynamic_.size(); ++c) {
     const SpacingData& d = table_.spacings[c];
     dynamic_[c].vertical = dynamic_vertical_factor(curves, d.spacing, d.vertical);
     dynamic_lateral_factors(curves, d.spacing, d.lateral, dynamic_[c].along, dynamic_[c].across);
-  }
-  for (std::size_t p = 0; p < table_.pairs.size(); ++p) {
-    const PairData& pair = table_.pairs[p];
-    const DynamicFactors& d = dynamic_[static_cast<std::size_t>(pair.spacing)];
-    set_pair_factors(p, pair, d.vertical, d.along, d.across);
   }
 }
 
@@ -151,21 +161,25 @@ const char* InteractingGroup::cap_matrix(const Matrix6& kp, Real omega, Matrix6&
   const Factors wanted = omega <= kStaticFactorLimit ? Factors::Static : Factors::Dynamic;
   if (wanted != factors_)
     for (Direction& dir : direction_) dir.solver.restart();
-  if (wanted == Factors::Dynamic)
-    fill_dynamic_factors(omega);
-  else if (factors_ != Factors::Static)
-    fill_static_factors();
+  const bool dynamic = wanted == Factors::Dynamic, fill = dynamic || factors_ != Factors::Static;
+  if (dynamic) dynamic_spacing_factors(omega);
   factors_ = wanted;
 
+  // The lateral directions first: they take about four times as long as the vertical one.
+  static constexpr int kOrder[3] = {kLateralX, kLateralY, kVertical};
+  threads_.run(3, [&](int t) {
+    const int d = kOrder[t];
+    Direction& dir = direction_[d];
+    if (fill) fill_factors(d, dynamic);
+    dir.solved = dir.solver.stiffness(dir.flexibility, dir.b.data(), 3, dir.part).ok;
+    for (int e = 0; dir.solved && e < 9; ++e) dir.solved = finite(dir.part[e]);
+  });
+
   k.clear();
-  for (Direction& dir : direction_) {
-    Cplx part[9];
-    const GroupSolveResult r = dir.solver.stiffness(dir.flexibility, dir.b.data(), 3, part);
-    bool ok = r.ok;
-    for (int e = 0; ok && e < 9; ++e) ok = finite(part[e]);
-    if (!ok) return dir.failure;
+  for (const Direction& dir : direction_) {
+    if (!dir.solved) return dir.failure;
     for (int a = 0; a < 3; ++a)
-      for (int c = 0; c < 3; ++c) k(dir.cap_motion[a], dir.cap_motion[c]) += part[a + 3 * c];
+      for (int c = 0; c < 3; ++c) k(dir.cap_motion[a], dir.cap_motion[c]) += dir.part[a + 3 * c];
   }
   k(6, 6) += torsion;
   return nullptr;

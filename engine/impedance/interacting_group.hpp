@@ -8,6 +8,7 @@
 #include "engine/impedance/group_flexibility.hpp"
 #include "engine/impedance/pile_group.hpp"
 #include "engine/impedance/pile_interaction.hpp"
+#include "engine/impedance/side_by_side.hpp"
 #include "engine/numeric.hpp"
 #include "engine/run_state.hpp"
 
@@ -23,7 +24,8 @@ class InteractingGroup {
   // The cap impedance matrix at the centre of gravity at circular frequency omega (rad/s) from the
   // head matrix kp of one vertical pile in its fixed-head form. Static interaction factors at
   // omega <= 10 rad/s, dynamic ones above. Returns nullptr, or a short text for the report saying
-  // which matrix could not be inverted; k must not be used then. Nothing is allocated.
+  // which matrix could not be inverted; k must not be used then. Nothing is allocated. The three
+  // directions are filled and solved side by side on two threads.
   const char* cap_matrix(const Matrix6& kp, Real omega, Matrix6& k);
 
   const InteractionParameters& parameters() const { return params_; }
@@ -31,21 +33,26 @@ class InteractingGroup {
  private:
   enum class Factors { None, Static, Dynamic };
   // One direction of the group: its flexibility, solver, the three cap motions it carries and B
-  // (n m rows, three columns: those motions' entries of T_i for the pile's unknowns).
+  // (n m rows, three columns: those motions' entries of T_i for the pile's unknowns), and the
+  // outcome of its solve at the current frequency.
   struct Direction {
     GroupFlexibility flexibility;
     GroupSolver solver;
     int cap_motion[3];
     std::vector<Real> b;
     const char* failure;
+    bool solved;
+    Cplx part[9];
   };
 
-  void fill_static_factors();
-  void fill_dynamic_factors(Real omega);
-  // Writes the factors of pair p: the vertical one, and the lateral ones at the pair's angle,
-  // beta to the x axis in the x direction and pi/2 - beta in the y direction.
-  template <class T>
-  void set_pair_factors(std::size_t p, const PairData& pair, T vertical, const T* along, const T* across);
+  // The dynamic factors of every distinct spacing at omega.
+  void dynamic_spacing_factors(Real omega);
+  // Writes the factors of every pair in direction d (0 vertical, 1 lateral x, 2 lateral y), the
+  // static or the dynamic ones: the vertical factor, or the lateral ones at the pair's angle, beta
+  // to the x axis in the x direction and pi/2 - beta in the y direction.
+  void fill_factors(int d, bool dynamic);
+  template <class T, class Source>
+  void fill_direction(int d, Source source);
 
   // The dynamic factors at one spacing, at the current frequency.
   struct DynamicFactors {
@@ -60,6 +67,7 @@ class InteractingGroup {
   bool fixed_heads_ = true;
   Direction direction_[3];  // vertical, lateral x, lateral y
   Factors factors_ = Factors::None;
+  SideBySide threads_;
 };
 
 }  // namespace korval::engine

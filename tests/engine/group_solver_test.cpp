@@ -186,30 +186,13 @@ TEST(GroupSolver, FactorisationTakesOverWhenTheIterationStops) {
       if (c.rigid_pile)
         for (int e = 0; e < GroupFlexibility::packed(m); ++e) g.f.own[4 * GroupFlexibility::packed(m) + e] = 0;
       GroupSolver solver;
-      solver.limit(2, c.iterations);
+      solver.limit(c.iterations);
       solver.prepare(g.f.piles, m);
       Cplx k[9];
       ASSERT_TRUE(solver.stiffness(g.f, g.b.data(), g.columns, k).ok) << c.name;
       EXPECT_EQ(solver.counts().factorised, 1) << c.name << " m=" << m;
       EXPECT_LT(relative_difference(k, double_stiffness(g)), 1e-5) << c.name << " m=" << m;
     }
-  }
-}
-
-// The rows of the pair triangle are shared between the threads in the same way whatever their
-// number, so one thread and two give the same numbers to the last bit.
-TEST(GroupSolver, ResultDoesNotDependOnTheThreads) {
-  GroupSolver one, two;
-  one.limit(1);
-  two.limit(2);
-  one.prepare(12 * 10, 2);
-  two.prepare(12 * 10, 2);
-  for (const double a0 : {0.1, 0.11, 0.12}) {
-    const GroupCase g = grid_group(12, 10, 2, a0);
-    Cplx k1[9], k2[9];
-    ASSERT_TRUE(one.stiffness(g.f, g.b.data(), g.columns, k1).ok);
-    ASSERT_TRUE(two.stiffness(g.f, g.b.data(), g.columns, k2).ok);
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(k1[i], k2[i]) << "a0=" << a0 << " entry " << i;
   }
 }
 
