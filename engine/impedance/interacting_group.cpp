@@ -56,6 +56,7 @@ void InteractingGroup::prepare(const InputModel& in) {
   params_ = interaction_parameters(in);
   prepare_pairs(in, params_, table_);
   dynamic_.assign(table_.spacings.size(), DynamicFactors{});
+
   batter_.assign(static_cast<std::size_t>(n), DirectionCosines{});
   battered_.assign(static_cast<std::size_t>(n), 0);
   for (int i = 0; i < n; ++i)
@@ -90,38 +91,45 @@ void InteractingGroup::prepare(const InputModel& in) {
   factors_ = Factors::None;
 }
 
-template <class T, class Source>
-void InteractingGroup::fill_direction(int d, Source source) {
+namespace {
+// The factors of one spacing, static or dynamic.
+Real vertical(const SpacingData& s) { return s.vertical; }
+const Real* along(const SpacingData& s) { return s.lateral.along; }
+const Real* across(const SpacingData& s) { return s.lateral.across; }
+Cplx vertical(const InteractingGroup::DynamicFactors& f) { return f.vertical; }
+const Cplx* along(const InteractingGroup::DynamicFactors& f) { return f.along; }
+const Cplx* across(const InteractingGroup::DynamicFactors& f) { return f.across; }
+}  // namespace
+
+template <class Values>
+void InteractingGroup::fill_direction(int d, const Values* values) {
   GroupFlexibility& g = direction_[d].flexibility;
+  const long pairs = g.pairs();
+  float* out = g.split.data();
+  auto put = [&](int e, long p, Cplx v) {
+    out[2 * e * pairs + p] = v.real();
+    out[(2 * e + 1) * pairs + p] = v.imag();
+  };
   const int entries = d == kVertical ? 1 : GroupFlexibility::packed(g.per_pile);
-  for (std::size_t p = 0; p < table_.pairs.size(); ++p) {
-    const PairData& pair = table_.pairs[p];
-    const T* vertical;
-    const T* along;
-    const T* across;
-    source(static_cast<std::size_t>(pair.spacing), vertical, along, across);
-    const auto q = static_cast<long>(p);
+  for (long p = 0; p < pairs; ++p) {
+    const PairData& pair = table_.pairs[static_cast<std::size_t>(p)];
+    const Values& v = values[pair.spacing];
     if (d == kVertical) {
-      g.set_factor(q, 0, *vertical);
+      put(0, p, Cplx(vertical(v)));
       continue;
     }
     const Real c2 = d == kLateralX ? pair.cos2 : pair.sin2, s2 = d == kLateralX ? pair.sin2 : pair.cos2;
-    for (int k = 0; k < entries; ++k) g.set_factor(q, k, at_angle(along[k], across[k], c2, s2));
+    const auto* a = along(v);
+    const auto* b = across(v);
+    for (int k = 0; k < entries; ++k) put(k, p, Cplx(at_angle(a[k], b[k], c2, s2)));
   }
 }
 
 void InteractingGroup::fill_factors(int d, bool dynamic) {
-  if (dynamic) {
-    fill_direction<Cplx>(d, [this](std::size_t s, const Cplx*& v, const Cplx*& along, const Cplx*& across) {
-      const DynamicFactors& f = dynamic_[s];
-      v = &f.vertical, along = f.along, across = f.across;
-    });
-  } else {
-    fill_direction<Real>(d, [this](std::size_t s, const Real*& v, const Real*& along, const Real*& across) {
-      const SpacingData& f = table_.spacings[s];
-      v = &f.vertical, along = f.lateral.along, across = f.lateral.across;
-    });
-  }
+  if (dynamic)
+    fill_direction(d, dynamic_.data());
+  else
+    fill_direction(d, table_.spacings.data());
 }
 
 void InteractingGroup::dynamic_spacing_factors(Real omega) {

@@ -30,6 +30,11 @@ class InteractingGroup {
 
   const InteractionParameters& parameters() const { return params_; }
 
+  // The dynamic factors at one spacing, at the current frequency.
+  struct DynamicFactors {
+    Cplx vertical, along[3], across[3];
+  };
+
  private:
   enum class Factors { None, Static, Dynamic };
   // One direction of the group: its flexibility, solver, the three cap motions it carries and B
@@ -51,13 +56,9 @@ class InteractingGroup {
   // static or the dynamic ones: the vertical factor, or the lateral ones at the pair's angle, beta
   // to the x axis in the x direction and pi/2 - beta in the y direction.
   void fill_factors(int d, bool dynamic);
-  template <class T, class Source>
-  void fill_direction(int d, Source source);
+  template <class Values>
+  void fill_direction(int d, const Values* values);
 
-  // The dynamic factors at one spacing, at the current frequency.
-  struct DynamicFactors {
-    Cplx vertical, along[3], across[3];
-  };
 
   InteractionParameters params_;
   PairTable table_;
