@@ -405,7 +405,6 @@ void GroupSolver::prepare(int piles, int per_pile) {
   w.dense.assign(order * order, Cplx{});
   w.dense_x.assign(order * kMaxColumns, Cplx{});
   w.rows.assign(order, 0);
-  // The first half takes the first rows of the triangle, which hold the most pairs.
 }
 
 void GroupSolver::restart() { work_->history = 0; }
