@@ -408,11 +408,11 @@ TEST_F(PlotWindow, LoadsAndClearingCloseTheWindowsFirst) {
   const std::string kvp = (dir_ / "compressor.kvp").string();
   TResultGraphics graphics;
   EXPECT_FALSE(graphics.Available(P::pltRealKXX, true, true));
-  ASSERT_TRUE(graphics.LoadPlotData(kvp, 2, true, true));
+  ASSERT_TRUE(graphics.LoadPlotData(kvp, 2, true, true, {}));
   QPointer<TPlotForm> kxx = graphics.ShowWindow(P::pltRealKXX, nullptr);
   QPointer<TPlotForm> response = graphics.ShowWindow(P::pltDxyzR, nullptr);
   ASSERT_TRUE(kxx && response);
-  ASSERT_TRUE(graphics.LoadPlotData(kvp, 1, true, true));
+  ASSERT_TRUE(graphics.LoadPlotData(kvp, 1, true, true, {}));
   EXPECT_TRUE(!kxx && !response);
   EXPECT_EQ(graphics.Plots()[P::pltRealKXX].Units(), 1);
   // The Graphics menu offers the stiffness and damping plots with the constants, the response
@@ -428,7 +428,7 @@ TEST_F(PlotWindow, LoadsAndClearingCloseTheWindowsFirst) {
   EXPECT_FALSE(graphics.Loaded());
   EXPECT_EQ(graphics.Plots()[P::pltRealKXX].LineCount(), 0);
   // A damaged file leaves the flag false.
-  EXPECT_FALSE(graphics.LoadPlotData((dir_ / "compressor.kvd").string(), 2, true, true));
+  EXPECT_FALSE(graphics.LoadPlotData((dir_ / "compressor.kvd").string(), 2, true, true, {}));
   EXPECT_FALSE(graphics.Available(P::pltRealKXX, true, true));
 }
 
