@@ -17,9 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QValueAxis>
@@ -32,6 +30,7 @@
 #include "components/widgets/DataEdit.hpp"
 #include "components/widgets/Guard.hpp"
 #include "components/widgets/UserDialogs.hpp"
+#include "graphics/widgets/PrintTarget.hpp"
 
 namespace korval::graphics {
 namespace {
@@ -76,6 +75,17 @@ QGroupBox* Group(const QString& title, QLayout* layout) {
   auto* box = new QGroupBox(title);
   box->setLayout(layout);
   return box;
+}
+
+// The group box `title` with the radio buttons `first` and `second` one below the other.
+QGroupBox* RadioGroup(const QString& title, const QString& first_caption, const QString& second_caption,
+                      QRadioButton*& first, QRadioButton*& second) {
+  auto* layout = new QVBoxLayout;
+  first = new QRadioButton(first_caption);
+  second = new QRadioButton(second_caption);
+  layout->addWidget(first);
+  layout->addWidget(second);
+  return Group(title, layout);
 }
 
 }  // namespace
@@ -153,23 +163,14 @@ QWidget* TDlgAmpPlot::CreateControls() {
   connect(default_, &QPushButton::clicked, this, [this] { Guarded(this, [&] { DefaultClick(); }); });
   column->addWidget(Group(QStringLiteral("Reference Point"), reference));
 
-  auto* type = new QVBoxLayout;
-  displacement_ = new QRadioButton(QStringLiteral("&Displacement"));
-  rotation_ = new QRadioButton(QStringLiteral("&Rotation"));
+  column->addWidget(RadioGroup(QStringLiteral("Type"), QStringLiteral("&Displacement"), QStringLiteral("&Rotation"),
+                               displacement_, rotation_));
   displacement_->setChecked(true);
-  type->addWidget(displacement_);
-  type->addWidget(rotation_);
   connect(displacement_, &QRadioButton::toggled, this, [this] { Recompute(); });
-  column->addWidget(Group(QStringLiteral("Type"), type));
-
-  auto* units = new QVBoxLayout;
-  feet_ = new QRadioButton(QStringLiteral("&English Units (ft)"));
-  metres_ = new QRadioButton(QStringLiteral("&SI Units (m)"));
-  units->addWidget(feet_);
-  units->addWidget(metres_);
+  column->addWidget(RadioGroup(QStringLiteral("Units"), QStringLiteral("&English Units (ft)"),
+                               QStringLiteral("&SI Units (m)"), feet_, metres_));
   // Both buttons run the same handler, once per change of the selection.
   connect(metres_, &QRadioButton::toggled, this, [this] { Guarded(this, [&] { UnitsClick(); }); });
-  column->addWidget(Group(QStringLiteral("Units"), units));
 
   auto* view = new QGridLayout;
   const char* directions[3] = {"X dir", "Y dir", "Z dir"};
@@ -181,12 +182,12 @@ QWidget* TDlgAmpPlot::CreateControls() {
     view->addWidget(directions_[k], k, 0);
     view->addWidget(only_[k], k, 1);
     connect(directions_[k], &QCheckBox::toggled, this, [this] { Recompute(); });
-    connect(only_[k], &QPushButton::clicked, this, [this, k] { ShowOnly(k); });
+    connect(only_[k], &QPushButton::clicked, this, [this, k] { ShowDirections(k); });
   }
   all_ = new QPushButton(QStringLiteral("&All"));
   all_->setAutoDefault(false);
   view->addWidget(all_, 3, 0, 1, 2);
-  connect(all_, &QPushButton::clicked, this, [this] { ShowAll(); });
+  connect(all_, &QPushButton::clicked, this, [this] { ShowDirections(-1); });
   column->addWidget(Group(QStringLiteral("View Options"), view));
 
   auto* printing = new QGridLayout;
@@ -255,16 +256,9 @@ void TDlgAmpPlot::UnitsClick() {
   Recompute();
 }
 
-void TDlgAmpPlot::ShowOnly(int direction) {
+void TDlgAmpPlot::ShowDirections(int only) {
   initialising_ = true;
-  for (int k = 0; k < 3; ++k) directions_[k]->setChecked(k == direction);
-  initialising_ = false;
-  Recompute();
-}
-
-void TDlgAmpPlot::ShowAll() {
-  initialising_ = true;
-  for (QCheckBox* box : directions_) box->setChecked(true);
+  for (int k = 0; k < 3; ++k) directions_[k]->setChecked(only < 0 || k == only);
   initialising_ = false;
   Recompute();
 }
@@ -382,20 +376,8 @@ void TDlgAmpPlot::BtnExportClick() {
 
 void TDlgAmpPlot::BtnGoClick() {
   QPrinter printer(QPrinter::HighResolution);
-  if (QPrinterInfo::availablePrinters().isEmpty()) {
-    // No printer installed: the chart is printed into a PDF file.
-    QString file = UserDialogs().SaveFileName(this, QStringLiteral("Print to PDF File"), QDir::currentPath(),
-                                              QStringLiteral("PDF files (*.pdf)"));
-    if (file.isEmpty()) return;
-    if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".pdf");
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
-  } else {
-    printer.setPageOrientation(landscape_->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-  }
-  PrintTo(printer);
+  printer.setPageOrientation(landscape_->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
+  if (ChoosePrintTarget(this, printer)) PrintTo(printer);
 }
 
 void TDlgAmpPlot::PrintTo(QPrinter& printer) {

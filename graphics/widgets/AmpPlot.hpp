@@ -87,8 +87,8 @@ class TDlgAmpPlot : public QDialog {
   void Recompute();
   void UnitsClick();
   void DefaultClick();
-  void ShowOnly(int direction);
-  void ShowAll();
+  // Ticks direction `only` and clears the other two ("Only"), or ticks all three for -1 ("All").
+  void ShowDirections(int only);
   // Axis ranges over the shown series.
   void FitAxes();
   // A position of the chart view's viewport in the chart's coordinates.

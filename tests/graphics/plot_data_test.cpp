@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/EngineRun.hpp"
 #include "app/dynlib.hpp"
 #include "graphics/ResultPlots.hpp"
+#include "tests/graphics/example_run.hpp"
 
 namespace korval::graphics {
 namespace {
@@ -35,19 +35,7 @@ class PlotData : public ::testing::Test {
 
   // Runs a bundled example with the engine library the program loads, and returns its
   // plot-data file.
-  fs::path RunExample(const std::string& name) {
-    const fs::path project = dir_ / name;
-    fs::copy_file(fs::path(KORVAL_SOURCE_DIR) / "examples" / name, project);
-    app::TDynamicLibrary engine;
-    engine.SetFileName(KORVAL_BINARY_DIR "/bin/libkorv3-comp.so");
-    engine.Load();
-    EXPECT_TRUE(engine.IsLoaded()) << engine.LoadError();
-    const auto entry = reinterpret_cast<EngineEntry>(engine.GetEntry("_IKORVAL"));
-    EXPECT_NE(entry, nullptr);
-    const EngineRunOutcome run = run_engine(project, entry);
-    EXPECT_EQ(run.status, 0) << run.failure;
-    return result_file(project, ".kvp");
-  }
+  fs::path RunExample(const std::string& name) { return testing::RunExample(dir_, name, name); }
 
   fs::path dir_;
   TResultPlots plots_;

@@ -3,7 +3,6 @@
 // the reference fields with their units, half-typed expressions, the direction buttons, the
 // read-out and clicked points, Export Data with its overwrite question, and printing.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QChartView>
@@ -20,12 +19,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/EngineRun.hpp"
-#include "app/dynlib.hpp"
 #include "components/widgets/DataEdit.hpp"
 #include "graphics/widgets/AmpPlot.hpp"
 #include "graphics/widgets/ResultGraphics.hpp"
 #include "tests/components/widgets/widget_test_support.hpp"
+#include "tests/graphics/example_run.hpp"
 
 namespace korval::graphics {
 namespace {
@@ -50,26 +48,11 @@ class Dialogs : public widgets::testing::RecordingDialogs {
   QStringList questions, filters;
 };
 
-class AmpPlotWindow : public ::testing::Test {
+class AmpPlotWindow : public testing::HarmonicExamplePlots {
  protected:
   static void SetUpTestSuite() {
-    std::string templ = (fs::temp_directory_path() / "korval-ampplot-XXXXXX").string();
-    dir_ = mkdtemp(templ.data());
-    const fs::path project = dir_ / "compressor.kvd";
-    fs::copy_file(fs::path(KORVAL_SOURCE_DIR) / "examples" / "circular-halfspace.kvd", project);
-    app::TDynamicLibrary engine;
-    engine.SetFileName(KORVAL_BINARY_DIR "/bin/libkorv3-comp.so");
-    engine.Load();
-    ASSERT_TRUE(engine.IsLoaded()) << engine.LoadError();
-    const EngineRunOutcome run = run_engine(project, reinterpret_cast<EngineEntry>(engine.GetEntry("_IKORVAL")));
-    ASSERT_EQ(run.status, 0) << run.failure;
-    plots_ = new TResultPlots;
-    ASSERT_TRUE(plots_->LoadPlotData(result_file(project, ".kvp").string(), 2, true, true));
-    plots_->SetCentreOfGravity({0, 0, 1});
-  }
-  static void TearDownTestSuite() {
-    delete plots_;
-    fs::remove_all(dir_);
+    HarmonicExamplePlots::SetUpTestSuite();
+    plots_->SetCentreOfGravity({0, 0, 1});  // the example's base coordinates and height
   }
 
   // The dialog for a project in `units`, shown.
@@ -90,8 +73,6 @@ class AmpPlotWindow : public ::testing::Test {
     QTest::keyClicks(field, text);
   }
 
-  static inline fs::path dir_;
-  static inline TResultPlots* plots_ = nullptr;
   Dialogs dialogs_;
 };
 
