@@ -14,6 +14,11 @@ struct TFloatPoint {
   long double y = 0;
 };
 
+// A point of the foundation in space, in a length unit.
+struct TPoint3 {
+  long double x = 0, y = 0, z = 0;
+};
+
 // One curve: its points in order, its number, its own name, whether it is drawn and whether it
 // is listed in the legend (a curve that is not listed is never drawn).
 struct TLine {

@@ -75,9 +75,12 @@ TResultPlots::TResultPlots() {
 
 void TResultPlots::Clear() {
   for (TGraphPlot& plot : plots_) plot.SetLineCount(0);
+  harmonic_response_ = false;
+  centre_of_gravity_ = {};
 }
 
 bool TResultPlots::LoadPlotData(const std::string& file_name, int units, bool stiffness_matrix, bool harmonic) {
+  centre_of_gravity_ = {};
   for (int i = 0; i < kResultPlotCount; ++i) {
     at(i).SetLineCount(0);  // curves of an earlier run keep no points, names or flags
     at(i).SetLineCount(i < 2 * kStiffnessPlots ? 1 : 3);
@@ -138,6 +141,7 @@ bool TResultPlots::LoadPlotData(const std::string& file_name, int units, bool st
     loaded = false;
   }
   for (TGraphPlot& plot : plots_) plot.SetUnits(units);
+  harmonic_response_ = loaded && harmonic;
   return loaded;
 }
 

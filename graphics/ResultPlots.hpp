@@ -40,8 +40,19 @@ class TResultPlots {
   // Every plot without curves (a replaced project shows no results of the one before).
   void Clear();
 
+  // The response plots hold the amplitudes of a harmonic run: the last load was one of a
+  // harmonic run and read the file completely.
+  bool HarmonicResponse() const { return harmonic_response_; }
+  // The centre of gravity the engine received for the run whose plots are loaded, in the run's
+  // length unit (the response plots' unit system). Nothing in the plot-data file tells it: the
+  // program sets it from the project as written for the run.
+  const TPoint3& CentreOfGravity() const { return centre_of_gravity_; }
+  void SetCentreOfGravity(TPoint3 g) { centre_of_gravity_ = g; }
+
  private:
   std::array<TGraphPlot, kResultPlotCount> plots_;
+  bool harmonic_response_ = false;
+  TPoint3 centre_of_gravity_;
 };
 
 }  // namespace korval::graphics

@@ -55,13 +55,6 @@ const char* WindowName(TWindowKind kind) {
   return "";
 }
 
-// A menu caption as a name in a message: without access keys and the closing dots.
-QString PlainCaption(QString caption) {
-  caption.remove(QLatin1Char('&'));
-  if (caption.endsWith(QStringLiteral("..."))) caption.chop(3);
-  return caption.trimmed();
-}
-
 TDataWindow* DataWindowOf(QMdiSubWindow* window) {
   return window ? dynamic_cast<TDataWindow*>(window->widget()) : nullptr;
 }
@@ -226,12 +219,6 @@ QAction* TMainForm::AddCommand(QMenu* menu, const QString& caption, void (TMainF
   return action;
 }
 
-QAction* TMainForm::AddNotAvailable(QMenu* menu, const QString& caption) {
-  QAction* action = menu->addAction(caption);
-  connect(action, &QAction::triggered, this, [this, caption] { NotAvailableYet(PlainCaption(caption)); });
-  return action;
-}
-
 QAction* TMainForm::AddTableCommand(QMenu* menu, const QString& caption, components::TGridTable* table) {
   QAction* action = menu->addAction(caption);
   connect(action, &QAction::triggered, this, [this, table] {
@@ -360,7 +347,9 @@ void TMainForm::CreateGraphicsMenu() {
   response_actions_ << plot(QStringLiteral("Footing Response Amplitude (Displacement)"), P::pltDxyzR)
                     << plot(QStringLiteral("Footing Response Amplitude (Rotation)"), P::pltMxyzR);
   // The trailing blank is the item's own.
-  interactive_action_ = AddNotAvailable(menu, QStringLiteral("Interactive Footing Response Amplitude "));
+  interactive_action_ = menu->addAction(QStringLiteral("&Interactive Footing Response Amplitude "));
+  connect(interactive_action_, &QAction::triggered, this,
+          [this] { Guarded(this, [&] { results_.ShowAmpPlot(project_->Units, this); }); });
 }
 
 void TMainForm::CreateViewMenu() {
@@ -453,7 +442,7 @@ void TMainForm::GraphicsMenuClick() {
   // fills them.
   for (QAction* action : stiffness_actions_) action->setEnabled(plots && project_->StiffnessMatrix != 0);
   for (QAction* action : response_actions_) action->setEnabled(plots && project_->LoadType == kHarmonicLoad);
-  interactive_action_->setEnabled(plots);
+  interactive_action_->setEnabled(plots && results_.AmpPlotAvailable());
 }
 
 void TMainForm::ArrangeMenuClick() {

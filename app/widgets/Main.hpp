@@ -86,7 +86,6 @@ class TMainForm : public QMainWindow {
   void CreateWindowMenu();
   void CreateHelpMenu();
   QAction* AddCommand(QMenu* menu, const QString& caption, void (TMainForm::*handler)());
-  QAction* AddNotAvailable(QMenu* menu, const QString& caption);
   QAction* AddTableCommand(QMenu* menu, const QString& caption, components::TGridTable* table);
 
   // Menu updates when a menu opens.

@@ -278,8 +278,11 @@ void TMainForm::LoadPlotData(const std::string& file_name) {
   ClearResults();
   std::error_code ec;
   if (!std::filesystem::exists(file_name, ec)) return;
+  // The project is as written for the run (saved before it, or just read): its base coordinates
+  // and height are the centre of gravity the engine received.
   plot_data_loaded_ = results_.LoadPlotData(file_name, project_->Units, project_->StiffnessMatrix > 0,
-                                            project_->LoadType == kHarmonicLoad);
+                                            project_->LoadType == kHarmonicLoad,
+                                            {project_->BaseX, project_->BaseY, project_->BaseZ});
 }
 
 void TMainForm::ClearResults() {

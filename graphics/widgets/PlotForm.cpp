@@ -13,7 +13,6 @@
 #include <QMouseEvent>
 #include <QPageSetupDialog>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRubberBand>
@@ -27,6 +26,7 @@
 #include "components/widgets/Guard.hpp"
 #include "components/widgets/UserDialogs.hpp"
 #include "graphics/widgets/PlotDialogs.hpp"
+#include "graphics/widgets/PrintTarget.hpp"
 
 namespace korval::graphics {
 namespace {
@@ -548,19 +548,7 @@ void TPlotForm::PrintOn(QPrinter& printer) {
 
 void TPlotForm::PrintClick() {
   QPrinter printer(QPrinter::HighResolution);
-  if (QPrinterInfo::availablePrinters().isEmpty()) {
-    // No printer installed: the plot is printed to a PDF file.
-    QString file = UserDialogs().SaveFileName(this, QStringLiteral("Print to PDF File"), QDir::currentPath(),
-                                              QStringLiteral("PDF files (*.pdf)"));
-    if (file.isEmpty()) return;
-    if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".pdf");
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
-  } else {
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-  }
-  PrintOn(printer);
+  if (ChoosePrintTarget(this, printer)) PrintOn(printer);
 }
 
 void TPlotForm::PageSetupClick() {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/EngineRun.hpp"
 #include "app/dynlib.hpp"
 #include "graphics/ResultPlots.hpp"
+#include "tests/graphics/example_run.hpp"
 
 namespace korval::graphics {
 namespace {
@@ -35,19 +35,7 @@ class PlotData : public ::testing::Test {
 
   // Runs a bundled example with the engine library the program loads, and returns its
   // plot-data file.
-  fs::path RunExample(const std::string& name) {
-    const fs::path project = dir_ / name;
-    fs::copy_file(fs::path(KORVAL_SOURCE_DIR) / "examples" / name, project);
-    app::TDynamicLibrary engine;
-    engine.SetFileName(KORVAL_BINARY_DIR "/bin/libkorv3-comp.so");
-    engine.Load();
-    EXPECT_TRUE(engine.IsLoaded()) << engine.LoadError();
-    const auto entry = reinterpret_cast<EngineEntry>(engine.GetEntry("_IKORVAL"));
-    EXPECT_NE(entry, nullptr);
-    const EngineRunOutcome run = run_engine(project, entry);
-    EXPECT_EQ(run.status, 0) << run.failure;
-    return result_file(project, ".kvp");
-  }
+  fs::path RunExample(const std::string& name) { return testing::RunExample(dir_, name, name); }
 
   fs::path dir_;
   TResultPlots plots_;
@@ -148,6 +136,8 @@ TEST_F(PlotData, RowsFollowTheConstantsSwitchAndTheLoadType) {
   EXPECT_EQ(plots_[P::pltRealKYY].PointCount(), 0);
   EXPECT_NEAR(static_cast<double>(plots_[P::pltDxyzR].Line(0).Points[0].x), 9.99491, 1e-5);  // 62.8 / 6.2832
   EXPECT_FLOAT_EQ(static_cast<double>(plots_[P::pltMxyzR].Line(2).Points[1].y), 6.5e-6);
+  EXPECT_TRUE(plots_.HarmonicResponse());
+  plots_.SetCentreOfGravity({1, 2, 3});
 
   const std::string constants =
       "  2\n"
@@ -159,6 +149,12 @@ TEST_F(PlotData, RowsFollowTheConstantsSwitchAndTheLoadType) {
   EXPECT_FLOAT_EQ(static_cast<double>(plots_[P::pltRealKXX].Line(2).Points[1].y), 3.9);  // Kww
   EXPECT_FLOAT_EQ(static_cast<double>(plots_[P::pltDampCYP].Line(0).Points[1].y), 8.2);
   EXPECT_EQ(plots_[P::pltDampCYP].Units(), 3);
+  // The response of the harmonic load before is gone, and so is the centre of gravity of its run.
+  EXPECT_FALSE(plots_.HarmonicResponse());
+  EXPECT_EQ(plots_.CentreOfGravity().z, 0);
+  ASSERT_TRUE(plots_.LoadPlotData(Write("amp.kvp", amplitudes).string(), 1, false, true));
+  plots_.Clear();
+  EXPECT_FALSE(plots_.HarmonicResponse());
 }
 
 // A damaged file is no result: the load fails without an exception, and no value that is not
@@ -185,6 +181,7 @@ TEST_F(PlotData, DamagedFilesFailSoftly) {
   for (const auto& c : cases) {
     TResultPlots plots;
     EXPECT_FALSE(plots.LoadPlotData(Write("bad.kvp", c.text).string(), 2, false, true)) << c.name;
+    EXPECT_FALSE(plots.HarmonicResponse()) << c.name;
     for (int i = 0; i < kResultPlotCount; ++i)
       for (int k = 0; k < plots.at(i).LineCount(); ++k)
         for (const TFloatPoint& p : plots.at(i).Line(k).Points)

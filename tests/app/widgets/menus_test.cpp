@@ -87,10 +87,12 @@ TEST_F(MainWindowTest, GraphicsMenuNeedsLoadedPlotDataOfTheProject) {
   const Case cases[] = {
       {"nothing loaded", false, true, 1, kHarmonicLoad, false, false, false},
       {"plot-data file gone", true, false, 1, kHarmonicLoad, false, false, false},
-      {"harmonic with matrix", true, true, 1, kHarmonicLoad, true, true, true},
-      {"no stiffness matrix", true, true, 0, kHarmonicLoad, false, true, true},
-      {"transient", true, true, 1, kTransientLoad, true, false, true},
+      {"harmonic with matrix", true, true, 1, kHarmonicLoad, true, true, false},
+      {"no stiffness matrix", true, true, 0, kHarmonicLoad, false, true, false},
+      {"transient", true, true, 1, kTransientLoad, true, false, false},
   };
+  // The flag alone loads no amplitude curves, so the amplitude plot stays disabled: it needs the
+  // response of a harmonic run in the plots (amp_plot_run_test.cpp runs one).
   form->Project().FileName = Path("job.kvd").string();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,7 +2,6 @@
 // zooms by a dragged box and back by right clicks, shows the mouse position, prints to PDF and
 // saves pictures; the plot dialogs change names, active curves and the graph title.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -20,14 +19,13 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/EngineRun.hpp"
-#include "app/dynlib.hpp"
 #include "graphics/ResultPlots.hpp"
 #include "components/widgets/DataEdit.hpp"
 #include "graphics/widgets/PlotDialogs.hpp"
 #include "graphics/widgets/PlotForm.hpp"
 #include "graphics/widgets/ResultGraphics.hpp"
 #include "tests/components/widgets/widget_test_support.hpp"
+#include "tests/graphics/example_run.hpp"
 
 namespace korval::graphics {
 namespace {
@@ -53,26 +51,8 @@ void OnNextDialog(std::function<void(QDialog*)> action) {
 }
 
 // The plots of the bundled harmonic example, analysed once with the engine library.
-class PlotWindow : public ::testing::Test {
+class PlotWindow : public testing::HarmonicExamplePlots {
  protected:
-  static void SetUpTestSuite() {
-    std::string templ = (fs::temp_directory_path() / "korval-plotwin-XXXXXX").string();
-    dir_ = mkdtemp(templ.data());
-    const fs::path project = dir_ / "compressor.kvd";
-    fs::copy_file(fs::path(KORVAL_SOURCE_DIR) / "examples" / "circular-halfspace.kvd", project);
-    app::TDynamicLibrary engine;
-    engine.SetFileName(KORVAL_BINARY_DIR "/bin/libkorv3-comp.so");
-    engine.Load();
-    ASSERT_TRUE(engine.IsLoaded()) << engine.LoadError();
-    const EngineRunOutcome run = run_engine(project, reinterpret_cast<EngineEntry>(engine.GetEntry("_IKORVAL")));
-    ASSERT_EQ(run.status, 0) << run.failure;
-    plots_ = new TResultPlots;
-    ASSERT_TRUE(plots_->LoadPlotData(result_file(project, ".kvp").string(), 2, true, true));
-  }
-  static void TearDownTestSuite() {
-    delete plots_;
-    fs::remove_all(dir_);
-  }
   void TearDown() override { windows_.CloseAll(); }
 
   TPlotForm* Open(P which) {
@@ -82,8 +62,6 @@ class PlotWindow : public ::testing::Test {
     return form;
   }
 
-  static inline fs::path dir_;
-  static inline TResultPlots* plots_ = nullptr;
   TPlotWindows windows_;
   Dialogs dialogs_;
 };
@@ -408,11 +386,11 @@ TEST_F(PlotWindow, LoadsAndClearingCloseTheWindowsFirst) {
   const std::string kvp = (dir_ / "compressor.kvp").string();
   TResultGraphics graphics;
   EXPECT_FALSE(graphics.Available(P::pltRealKXX, true, true));
-  ASSERT_TRUE(graphics.LoadPlotData(kvp, 2, true, true));
+  ASSERT_TRUE(graphics.LoadPlotData(kvp, 2, true, true, {}));
   QPointer<TPlotForm> kxx = graphics.ShowWindow(P::pltRealKXX, nullptr);
   QPointer<TPlotForm> response = graphics.ShowWindow(P::pltDxyzR, nullptr);
   ASSERT_TRUE(kxx && response);
-  ASSERT_TRUE(graphics.LoadPlotData(kvp, 1, true, true));
+  ASSERT_TRUE(graphics.LoadPlotData(kvp, 1, true, true, {}));
   EXPECT_TRUE(!kxx && !response);
   EXPECT_EQ(graphics.Plots()[P::pltRealKXX].Units(), 1);
   // The Graphics menu offers the stiffness and damping plots with the constants, the response
@@ -428,7 +406,7 @@ TEST_F(PlotWindow, LoadsAndClearingCloseTheWindowsFirst) {
   EXPECT_FALSE(graphics.Loaded());
   EXPECT_EQ(graphics.Plots()[P::pltRealKXX].LineCount(), 0);
   // A damaged file leaves the flag false.
-  EXPECT_FALSE(graphics.LoadPlotData((dir_ / "compressor.kvd").string(), 2, true, true));
+  EXPECT_FALSE(graphics.LoadPlotData((dir_ / "compressor.kvd").string(), 2, true, true, {}));
   EXPECT_FALSE(graphics.Available(P::pltRealKXX, true, true));
 }
 
