@@ -75,7 +75,7 @@ TResultPlots::TResultPlots() {
 
 void TResultPlots::Clear() {
   for (TGraphPlot& plot : plots_) plot.SetLineCount(0);
-  harmonic_response_ = false;
+  harmonic_response_ = stiffness_constants_ = false;
   centre_of_gravity_ = {};
 }
 
@@ -142,6 +142,7 @@ bool TResultPlots::LoadPlotData(const std::string& file_name, int units, bool st
   }
   for (TGraphPlot& plot : plots_) plot.SetUnits(units);
   harmonic_response_ = loaded && harmonic;
+  stiffness_constants_ = loaded && stiffness_matrix;
   return loaded;
 }
 

@@ -43,6 +43,9 @@ class TResultPlots {
   // The response plots hold the amplitudes of a harmonic run: the last load was one of a
   // harmonic run and read the file completely.
   bool HarmonicResponse() const { return harmonic_response_; }
+  // The stiffness and damping plots hold the constants: the last load was one of a run with the
+  // constants and read the file completely.
+  bool StiffnessConstants() const { return stiffness_constants_; }
   // The centre of gravity the engine received for the run whose plots are loaded, in the run's
   // length unit (the response plots' unit system). Nothing in the plot-data file tells it: the
   // program sets it from the project as written for the run.
@@ -52,6 +55,7 @@ class TResultPlots {
  private:
   std::array<TGraphPlot, kResultPlotCount> plots_;
   bool harmonic_response_ = false;
+  bool stiffness_constants_ = false;
   TPoint3 centre_of_gravity_;
 };
 

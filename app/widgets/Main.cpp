@@ -438,10 +438,10 @@ void TMainForm::GraphicsMenuClick() {
   QFileInfo info(QString::fromStdString(project_->FileName));
   const bool plots = plot_data_loaded_ &&
                      QFileInfo::exists(info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".kvp"));
-  // The response plots follow the load type only: a harmonic run without the constants still
-  // fills them.
-  for (QAction* action : stiffness_actions_) action->setEnabled(plots && project_->StiffnessMatrix != 0);
-  for (QAction* action : response_actions_) action->setEnabled(plots && project_->LoadType == kHarmonicLoad);
+  // The plots follow the run whose results are loaded, not the project as edited since: a
+  // harmonic run without the constants still fills the response plots.
+  for (QAction* action : stiffness_actions_) action->setEnabled(plots && results_.Available(graphics::TResultPlot::pltRealKXX));
+  for (QAction* action : response_actions_) action->setEnabled(plots && results_.Available(graphics::TResultPlot::pltDxyzR));
   interactive_action_->setEnabled(plots && results_.AmpPlotAvailable());
 }
 

@@ -23,10 +23,10 @@ void TResultGraphics::CloseWindows() {
   delete amp_plot_;
 }
 
-bool TResultGraphics::Available(TResultPlot plot, bool stiffness_matrix, bool harmonic) const {
+bool TResultGraphics::Available(TResultPlot plot) const {
   if (!loaded_) return false;
   const bool response = plot == TResultPlot::pltDxyzR || plot == TResultPlot::pltMxyzR;
-  return response ? harmonic : stiffness_matrix;
+  return response ? plots_.HarmonicResponse() : plots_.StiffnessConstants();
 }
 
 TDlgAmpPlot* TResultGraphics::ShowAmpPlot(int project_units, QWidget* parent) {

@@ -28,16 +28,17 @@ class TResultGraphics {
   // Closes the plot windows and empties the plots; the flag becomes false (a project replaced,
   // or a run that produced no results).
   void Clear();
-  // Whether the Graphics menu offers `plot`: the stiffness and damping plots after a run with
-  // the constants, the response plots after a harmonic run.
-  bool Available(TResultPlot plot, bool stiffness_matrix, bool harmonic) const;
+  // Whether the Graphics menu offers `plot`: the stiffness and damping plots when the loaded
+  // results are those of a run with the constants, the response plots when they are those of a
+  // harmonic run, whatever the project has been changed to since.
+  bool Available(TResultPlot plot) const;
   // Shows the window of `plot` in `area` (top level when nullptr).
   TPlotForm* ShowWindow(TResultPlot plot, QMdiArea* area) { return windows_.ShowWindow(plots_[plot], area); }
   TPlotForm* Window(TResultPlot plot) const { return windows_.Window(plots_[plot]); }
 
   // Whether the Graphics menu offers the footing amplitude plot: the loaded plots hold the
   // response of a harmonic run.
-  bool AmpPlotAvailable() const { return loaded_ && plots_.HarmonicResponse(); }
+  bool AmpPlotAvailable() const { return Available(TResultPlot::pltDxyzR); }
   // Shows the footing amplitude plot, one for the program: a new one opens initialised for a
   // project in unit system `project_units` (a top-level window over `parent`); an open one is
   // brought to the front as it stands.

@@ -60,11 +60,32 @@ std::vector<std::vector<double>> ExportedRows(const std::filesystem::path& file)
   return rows;
 }
 
-TEST_F(MainWindowTest, AmplitudePlotOfARunExportsTheReportsAmplitudesCombinedAtThePoint) {
-  EXPECT_FALSE(Item(kAmpItem)->isEnabled());
+const QStringList kStiffnessItem = {"&Graphics", "&Translational Stiffness (Kxx, Kyy, Kww)"};
+const QStringList kResponseItem = {"&Graphics", "Footing Response Amplitude (Displacement)"};
+
+// The Graphics menu offers what the loaded results hold, whatever the project has been changed
+// to since the run.
+TEST_F(MainWindowTest, GraphicsMenuFollowsTheRunWhoseResultsAreLoaded) {
   form->OpenFile(CopyExample("startup-transient.kvd"));
   Item({"&Computation", "&Run Analysis"})->trigger();
-  EXPECT_FALSE(Item(kAmpItem)->isEnabled()) << "a transient run has no amplitude curves";
+  EXPECT_TRUE(Item(kStiffnessItem)->isEnabled());
+  EXPECT_FALSE(Item(kResponseItem)->isEnabled()) << "a transient run has no amplitude curves";
+  EXPECT_FALSE(Item(kAmpItem)->isEnabled());
+  form->Project().LoadType = kHarmonicLoad;
+  EXPECT_FALSE(Item(kResponseItem)->isEnabled());
+  EXPECT_FALSE(Item(kAmpItem)->isEnabled());
+
+  form->OpenFile(CopyExample("circular-halfspace.kvd"));
+  Item({"&Computation", "&Run Analysis"})->trigger();
+  form->Project().LoadType = kTransientLoad;
+  form->Project().StiffnessMatrix = 0;
+  EXPECT_TRUE(Item(kStiffnessItem)->isEnabled());
+  EXPECT_TRUE(Item(kResponseItem)->isEnabled());
+  EXPECT_TRUE(Item(kAmpItem)->isEnabled());
+}
+
+TEST_F(MainWindowTest, AmplitudePlotOfARunExportsTheReportsAmplitudesCombinedAtThePoint) {
+  EXPECT_FALSE(Item(kAmpItem)->isEnabled());
 
   form->OpenFile(CopyExample("circular-halfspace.kvd"));  // SI, centre of gravity (0, 0, 1)
   EXPECT_FALSE(Item(kAmpItem)->isEnabled());

@@ -77,36 +77,26 @@ TEST_F(MainWindowTest, MultilayerSoilColumnTakesTheLayersBelowTheSideSoil) {
   EXPECT_EQ(form->Tables().Multisoil.RowCount(), 3);
 }
 
+// Without plot data of the project nothing in the Graphics menu is offered, whatever the project
+// asks for; which plots a run's results offer is checked with real runs in amp_plot_run_test.cpp.
 TEST_F(MainWindowTest, GraphicsMenuNeedsLoadedPlotDataOfTheProject) {
   struct Case {
     const char* name;
     bool loaded, file;
-    int matrix, load_type;
-    bool stiffness, response, interactive;
   };
-  const Case cases[] = {
-      {"nothing loaded", false, true, 1, kHarmonicLoad, false, false, false},
-      {"plot-data file gone", true, false, 1, kHarmonicLoad, false, false, false},
-      {"harmonic with matrix", true, true, 1, kHarmonicLoad, true, true, false},
-      {"no stiffness matrix", true, true, 0, kHarmonicLoad, false, true, false},
-      {"transient", true, true, 1, kTransientLoad, true, false, false},
-  };
-  // The flag alone loads no amplitude curves, so the amplitude plot stays disabled: it needs the
-  // response of a harmonic run in the plots (amp_plot_run_test.cpp runs one).
   form->Project().FileName = Path("job.kvd").string();
-  for (const Case& c : cases) {
+  form->Project().StiffnessMatrix = 1;
+  form->Project().LoadType = kHarmonicLoad;
+  for (const Case& c : {Case{"nothing loaded", false, true}, Case{"plot-data file gone", true, false},
+                        Case{"flag without loaded plots", true, true}}) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(Path("job.kvp"));
     if (c.file) std::ofstream(Path("job.kvp")) << "\n";
     form->SetPlotDataLoaded(c.loaded);
-    form->Project().StiffnessMatrix = c.matrix;
-    form->Project().LoadType = c.load_type;
     emit Menu(kGraphics)->aboutToShow();
     const QList<QAction*> items = Menu(kGraphics)->actions();
     ASSERT_EQ(items.size(), 7);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(items[i]->isEnabled(), c.stiffness) << i;
-    for (int i = 4; i < 6; ++i) EXPECT_EQ(items[i]->isEnabled(), c.response) << i;
-    EXPECT_EQ(items[6]->isEnabled(), c.interactive);
+    for (QAction* item : items) EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
   }
 }
 

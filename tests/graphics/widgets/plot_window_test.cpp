@@ -385,7 +385,7 @@ TEST_F(PlotWindow, WindowBelowAnInchShowsOnlyTheBackground) {
 TEST_F(PlotWindow, LoadsAndClearingCloseTheWindowsFirst) {
   const std::string kvp = (dir_ / "compressor.kvp").string();
   TResultGraphics graphics;
-  EXPECT_FALSE(graphics.Available(P::pltRealKXX, true, true));
+  EXPECT_FALSE(graphics.Available(P::pltRealKXX));
   ASSERT_TRUE(graphics.LoadPlotData(kvp, 2, true, true, {}));
   QPointer<TPlotForm> kxx = graphics.ShowWindow(P::pltRealKXX, nullptr);
   QPointer<TPlotForm> response = graphics.ShowWindow(P::pltDxyzR, nullptr);
@@ -393,12 +393,16 @@ TEST_F(PlotWindow, LoadsAndClearingCloseTheWindowsFirst) {
   ASSERT_TRUE(graphics.LoadPlotData(kvp, 1, true, true, {}));
   EXPECT_TRUE(!kxx && !response);
   EXPECT_EQ(graphics.Plots()[P::pltRealKXX].Units(), 1);
-  // The Graphics menu offers the stiffness and damping plots with the constants, the response
-  // plots for harmonic loads.
-  EXPECT_TRUE(graphics.Available(P::pltDampCYP, true, false));
-  EXPECT_FALSE(graphics.Available(P::pltDampCYP, false, true));
-  EXPECT_TRUE(graphics.Available(P::pltMxyzR, false, true));
-  EXPECT_FALSE(graphics.Available(P::pltMxyzR, true, false));
+  // The Graphics menu offers the stiffness and damping plots after a run with the constants, the
+  // response plots after a harmonic run.
+  struct Run {
+    bool stiffness_matrix, harmonic;
+  };
+  for (const Run run : {Run{true, false}, Run{false, true}}) {
+    ASSERT_TRUE(graphics.LoadPlotData(kvp, 1, run.stiffness_matrix, run.harmonic, {}));
+    EXPECT_EQ(graphics.Available(P::pltDampCYP), run.stiffness_matrix);
+    EXPECT_EQ(graphics.Available(P::pltMxyzR), run.harmonic);
+  }
 
   kxx = graphics.ShowWindow(P::pltRealKXX, nullptr);
   graphics.Clear();
@@ -407,7 +411,7 @@ TEST_F(PlotWindow, LoadsAndClearingCloseTheWindowsFirst) {
   EXPECT_EQ(graphics.Plots()[P::pltRealKXX].LineCount(), 0);
   // A damaged file leaves the flag false.
   EXPECT_FALSE(graphics.LoadPlotData((dir_ / "compressor.kvd").string(), 2, true, true, {}));
-  EXPECT_FALSE(graphics.Available(P::pltRealKXX, true, true));
+  EXPECT_FALSE(graphics.Available(P::pltRealKXX));
 }
 
 }  // namespace
