@@ -353,8 +353,8 @@ void TMainForm::CreateGraphicsMenu() {
 }
 
 void TMainForm::CreateViewMenu() {
-  // The only top-level menu without an access key in the original; V is free, so the views can
-  // be reached from the keyboard like every other menu.
+  // V is free among the menus' access keys, so the views are reached from the keyboard like
+  // every other menu.
   QMenu* menu = menuBar()->addMenu(QStringLiteral("&View Geometry"));
   const std::pair<const char*, TWindowKind> views[] = {{"Top View", TWindowKind::TopView},
                                                        {"Side View (XZ-Plane)", TWindowKind::SideViewXZ},
