@@ -57,6 +57,15 @@ void CircularHalfSpace(TProgramData& p) {
   p.LoadPointZ = 0.5L;
 }
 
+// The compressor block of CircularHalfSpace on a taller base, 3 m with the centre of gravity at
+// mid-height, embedded 1.5 m: two side layers, the firmer one next to the base.
+void EmbeddedFooting(TProgramData& p) {
+  CircularHalfSpace(p);
+  p.Title = "Compressor block embedded 1.5 m in two soil layers";
+  p.BaseZ = 1.5L;
+  Fill(p.Tables().D1, {{1, 180, 18, 0.33L, 0.05L, 0}, {0.5L, 150, 17, 0.35L, 0.05L, 0}});
+}
+
 void Multilayer(TProgramData& p) {
   p.Title = "Deep block foundation in a layered site";
   p.StiffnessMatrix = 0;
@@ -255,6 +264,7 @@ void StartupTransient(TProgramData& p) {
 const std::vector<ExampleProject>& ExampleProjects() {
   static const std::vector<ExampleProject> examples = {
       {"circular-halfspace.kvd", CircularHalfSpace},
+      {"embedded-footing.kvd", EmbeddedFooting},
       {"multilayer.kvd", Multilayer},
       {"pile-group.kvd", PileGroup},
       {"pile-group-battered.kvd", BatteredPileGroup},

@@ -191,7 +191,8 @@ TEST_F(WriterTest, LimitsOfWeakZonesAndBatter) {
   EXPECT_TRUE(HasLines(Lines(Save(pile)), {"FLOATING", "BATTERED", "1 XZ  ", "0 ", "2 XZ  ", "2E-7 "}));
 
   TProgramData multilayer(tables);
-  ExampleProjects()[1].build(multilayer);
+  for (const ExampleProject& example : ExampleProjects())
+    if (std::string(example.file) == "multilayer.kvd") example.build(multilayer);
   ASSERT_EQ(multilayer.FoundationKeyword, "MULTILAYER");
   tables.D.Cell(4, 0).SetFloat(0.999995L);
   tables.D.Cell(4, 1).SetFloat(0.99999L);
