@@ -24,8 +24,9 @@ class InteractingGroup {
   // The cap impedance matrix at the centre of gravity at circular frequency omega (rad/s) from the
   // head matrix kp of one vertical pile in its fixed-head form. Static interaction factors at
   // omega <= 10 rad/s, dynamic ones above. Returns nullptr, or a short text for the report saying
-  // which matrix could not be inverted; k must not be used then. Nothing is allocated. The three
-  // directions are filled and solved side by side on two threads.
+  // which matrix could not be inverted; k must not be used then. The three directions are filled
+  // and solved side by side on two threads; nothing is allocated but the second thread, at the
+  // first call.
   const char* cap_matrix(const Matrix6& kp, Real omega, Matrix6& k);
 
   const InteractionParameters& parameters() const { return params_; }

@@ -20,13 +20,13 @@ void SideBySide::take_tasks() {
       if (next_ >= count_) return;
       t = next_++;
     }
-    (*task_)(t);
+    call_(task_, t);
   }
 }
 
-void SideBySide::run(int count, const std::function<void(int)>& task) {
+void SideBySide::run(int count, const void* task, Call call) {
   if (count < 2 || std::thread::hardware_concurrency() < 2) {
-    for (int t = 0; t < count; ++t) task(t);
+    for (int t = 0; t < count; ++t) call(task, t);
     return;
   }
   if (!helper_.joinable()) {
@@ -51,13 +51,14 @@ void SideBySide::run(int count, const std::function<void(int)>& task) {
   long step = 0;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    task_ = &task;
+    task_ = task;
+    call_ = call;
     count_ = count;
     next_ = 1;  // task 0 is the caller's, task 1 the helper's first
     step = ++step_;
   }
   wake_.notify_one();
-  task(0);
+  call(task, 0);
   take_tasks();
   std::unique_lock<std::mutex> lock(mutex_);
   done_.wait(lock, [&] { return finished_ == step; });

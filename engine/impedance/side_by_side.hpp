@@ -3,7 +3,6 @@
 #pragma once
 
 #include <condition_variable>
-#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -19,17 +18,24 @@ class SideBySide {
   // Runs task(0) .. task(count - 1), each once, and returns when all are done. The calling
   // thread takes task 0 and the helper task 1; each then takes the next one not yet taken, so
   // list the longest first. On a machine with one core the calling thread runs them all in
-  // order. The tasks must not throw.
-  void run(int count, const std::function<void(int)>& task);
+  // order. The tasks must not throw. Nothing is allocated but the helper thread, started by the
+  // first step that has two tasks or more.
+  template <class Task>
+  void run(int count, const Task& task) {
+    run(count, &task, [](const void* t, int i) { (*static_cast<const Task*>(t))(i); });
+  }
 
  private:
+  using Call = void (*)(const void* task, int index);
+  void run(int count, const void* task, Call call);
   // Takes and runs tasks until none is left.
   void take_tasks();
 
   std::thread helper_;
   std::mutex mutex_;
   std::condition_variable wake_, done_;
-  const std::function<void(int)>* task_ = nullptr;
+  const void* task_ = nullptr;
+  Call call_ = nullptr;
   int count_ = 0, next_ = 0;
   long step_ = 0, finished_ = 0;
   bool stop_ = false;
