@@ -65,6 +65,16 @@ void check_reacting_soil(Checks& c, const SoilLayer& s, std::string_view whose, 
   check_layer_soil(c, s, whose, k);
 }
 
+// The side layers of an embedded footing or cap: each reacts on the sides like the soil along a
+// pile, and its thickness sets the levels of the layers above it.
+void check_side_layers(Checks& c, const InputModel& in) {
+  for (int k = 1; k <= in.side_layers; ++k) {
+    const SoilLayer& s = in.side[k - 1];
+    c.non_negative(s.thickness, of("THICKNESS", "SIDE LAYER", k));
+    check_reacting_soil(c, s, "SIDE LAYER", k);
+  }
+}
+
 // The pile, or the body of a multilayer foundation: its material, every element's section, the
 // soil alongside each element with its weakened zone, the body material of the lower layers of
 // a multilayer body, and the soil below the tips.
@@ -104,12 +114,7 @@ void check_body(Checks& c, const InputModel& in) {
   }
   // The side layers of an embedded cap react on its sides and enter the cut-off frequencies of
   // the deposit.
-  if (pile && in.embedded)
-    for (int k = 1; k <= in.side_layers; ++k) {
-      const SoilLayer& s = in.side[k - 1];
-      c.non_negative(s.thickness, of("THICKNESS", "SIDE LAYER", k));
-      check_reacting_soil(c, s, "SIDE LAYER", k);
-    }
+  if (pile && in.embedded) check_side_layers(c, in);
   check_half_space_soil(c, in.below, "SOIL BELOW");
 }
 
@@ -125,7 +130,10 @@ void write_inadmissible(Report& report, std::string_view what, Real value) {
 bool foundation_admissible(const InputModel& in, Report& report) {
   Checks c(report);
   switch (in.foundation) {
-    case FoundationType::HalfSpace: check_half_space_soil(c, in.below, "HALF-SPACE"); break;
+    case FoundationType::HalfSpace:
+      check_half_space_soil(c, in.below, "HALF-SPACE");
+      check_side_layers(c, in);
+      break;
     case FoundationType::Stratum: check_half_space_soil(c, in.stratum, "STRATUM"); break;
     case FoundationType::Pile:
     case FoundationType::Multilayer: check_body(c, in); break;

@@ -1,6 +1,6 @@
-// Values that would leave the impedances of a pile or a multilayer body undefined are refused
-// before the frequency loop, each with its own message; values at the edge of the admissible
-// range are analysed.
+// Values that would leave the impedances of a pile, a multilayer body or the side layers of an
+// embedded footing undefined are refused before the frequency loop, each with its own message;
+// values at the edge of the admissible range are analysed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,6 +42,12 @@ const std::string kEmbeddedPile =
              "BELOW=300 19.5 0.3 0.03\nSIDE-CAP\nEMBEDDED=2\n1 1 120 17 0.4 0.05 0.5 0.4 0.1 0.2\n"
              "2 0.5 100 16 0.4 0.05 0.8 0.4 0.08 0.1\n");
 
+// A footing embedded in two side layers, the upper one with a weakened zone.
+const std::string kEmbeddedFooting =
+    replaced(replaced(example("embedded-footing.kvd"), "SOIL \r\nCONSTANTS=2\r\n", "SOIL \r\nWEAK\r\nCONSTANTS=2\r\n"),
+             "1 1 180 18 0.33 0.05\r\n2 0.5 150 17 0.35 0.05\r\n",
+             "1 1 180 18 0.33 0.05 1 0.33 0.05 0\r\n2 0.5 150 17 0.35 0.05 0.5 0.35 0.1 0.2\r\n");
+
 TEST(Admissible, ValuesWithoutWhichNoImpedanceExists) {
   const std::string multilayer = example("multilayer.kvd");
   struct Case {
@@ -66,6 +72,18 @@ TEST(Admissible, ValuesWithoutWhichNoImpedanceExists) {
       {replaced(kEmbeddedPile, "100 16", "100 -16"), "UNIT WEIGHT OF SIDE LAYER  2 (-1.600E+01)"},
       {replaced(kEmbeddedPile, "16 0.4 0.05", "16 0.4 -0.05"), "MATERIAL DAMPING OF SIDE LAYER  2 (-5.000E-02)"},
       {replaced(kEmbeddedPile, "0.05 0.5 0.4 0.1 0.2", "0.05 0 0.4 0.1 0.2"), "WEAK SHEAR RATIO OF SIDE LAYER  1 ( 0.000E+00)"},
+      // The side layers of a footing follow the rules of a cap's, after the soil below.
+      {replaced(kEmbeddedFooting, "1 1 180", "1 -1 180"), "THICKNESS OF SIDE LAYER  1 (-1.000E+00)"},
+      {replaced(kEmbeddedFooting, "2 0.5 150", "2 0.5 -150"), "SHEAR WAVE VELOCITY OF SIDE LAYER  2 (-1.500E+02)"},
+      {replaced(kEmbeddedFooting, "150 17", "150 -17"), "UNIT WEIGHT OF SIDE LAYER  2 (-1.700E+01)"},
+      {replaced(kEmbeddedFooting, "180 18 0.33", "180 18 0.6"), "POISSONS RATIO OF SIDE LAYER  1 ( 6.000E-01)"},
+      {replaced(kEmbeddedFooting, "180 18 0.33 0.05", "180 18 0.33 -0.05"), "MATERIAL DAMPING OF SIDE LAYER  1 (-5.000E-02)"},
+      {replaced(kEmbeddedFooting, "0.05 0.5 0.35 0.1 0.2", "0.05 0.5 0.35 -0.1 0.2"),
+       "WEAK MATERIAL DAMPING OF SIDE LAYER  2 (-1.000E-01)"},
+      {replaced(kEmbeddedFooting, "0.05 0.5 0.35 0.1 0.2", "0.05 0.5 0.35 0.1 -0.2"),
+       "WEAK ZONE THICKNESS OF SIDE LAYER  2 (-5.000E-01)"},
+      {replaced(replaced(kEmbeddedFooting, "180 18 0.33", "180 18 0.6"), "BELOW=200", "BELOW=-200"),
+       "SHEAR WAVE VELOCITY OF HALF-SPACE (-2.000E+02)"},
   };
   RunFolder folder;
   for (const Case& c : cases) {
@@ -77,10 +95,13 @@ TEST(Admissible, ValuesWithoutWhichNoImpedanceExists) {
   }
 
   // A layer without soil adds no springs, and an incompressible layer has its own formula; so do
-  // the side layers of a cap.
+  // the side layers of a cap and of a footing, which may also be weightless or without thickness.
   for (const std::string& edge :
        {replaced(kPile, "2 200 18", "2 0 18"), replaced(kPile, "2 200 18 0.4", "2 200 18 0.5"), kEmbeddedPile,
-        replaced(kEmbeddedPile, "2 0.5 100", "2 0.5 0"), replaced(kEmbeddedPile, "120 17 0.4", "120 17 0.5")}) {
+        replaced(kEmbeddedPile, "2 0.5 100", "2 0.5 0"), replaced(kEmbeddedPile, "120 17 0.4", "120 17 0.5"),
+        kEmbeddedFooting, replaced(kEmbeddedFooting, "2 0.5 150", "2 0.5 0"),
+        replaced(kEmbeddedFooting, "150 17 0.35", "150 17 0.5"), replaced(kEmbeddedFooting, "180 18", "180 0"),
+        replaced(kEmbeddedFooting, "1 1 180", "1 0 180")}) {
     const auto out = folder.run(edge);
     EXPECT_EQ(out.status, RunCompleted) << edge;
     EXPECT_FALSE(contains(out.report, "INADMISSABLE")) << edge;

@@ -19,8 +19,9 @@ using testing::example;
 using testing::RunFolder;
 
 const char* kAllExamples[] = {"circular-halfspace.kvd", "rectangular-stratum.kvd", "startup-transient.kvd",
-                              "random-halfspace.kvd",   "pile-group.kvd",          "multilayer.kvd",
-                              "single-pile.kvd",        "pile-group-battered.kvd", "command-line/parabolic-pile.kvd"};
+                              "random-halfspace.kvd",   "embedded-footing.kvd",    "pile-group.kvd",
+                              "multilayer.kvd",         "single-pile.kvd",         "pile-group-battered.kvd",
+                              "command-line/parabolic-pile.kvd"};
 
 TEST(Run, StatusCodes) {
   const std::string complete = example("circular-halfspace.kvd");
@@ -352,6 +353,19 @@ TEST(Robustness, ExtremeNumbersInAnEmbeddedCap) {
               "SIDE-CAP\r\nEMBEDDED=2\r\n1 0.6 100 17 0.4 0.05 0.5 0.4 0.1 0.3\r\n"
               "2 0.4 140 17.5 0.35 0.05 0.7 0.35 0.08 0.2\r\n");
   expect_sound_with_extreme_numbers("single-pile.kvd under an embedded cap", text);
+}
+
+// A footing embedded in two side layers with weakened zones, on three frequencies: every value
+// of a side layer, weak zone included, at or beyond the edge of its range.
+TEST(Robustness, ExtremeNumbersInAnEmbeddedFooting) {
+  std::string text = example("embedded-footing.kvd");
+  const auto replace = [&text](const std::string& from, const std::string& to) {
+    text.replace(text.find(from), from.size(), to);
+  };
+  replace("314 6.28 3.14", "31.4 6.28 12.56");
+  replace("CONSTANTS=2\r\n1 1 180 18 0.33 0.05\r\n2 0.5 150 17 0.35 0.05\r\n",
+          "WEAK\r\nCONSTANTS=2\r\n1 1 180 18 0.33 0.05 0.5 0.3 0.1 0.3\r\n2 0.5 150 17 0.35 0.05 0.7 0.35 0.08 0.2\r\n");
+  expect_sound_with_extreme_numbers("embedded-footing.kvd with weakened zones", text);
 }
 
 // The interacting examples on three frequencies that cross 10 rad/s (static and dynamic factors),

@@ -342,6 +342,44 @@ TEST(SideReactions, ThinAnnulusIsTheStaticElasticAnnulusInSeries) {
     }
 }
 
+// The five reactions at frequencies between the limits, against values computed separately from
+// the closed forms, the annulus system and the graded-zone series, with Bessel functions and
+// series sums in 40 significant digits (mpmath). At a0 = 9.5 the arguments lie just past
+// |z| = 9, where a 51-term asymptotic expansion of K0 and K1 would be off by about 2 percent
+// (the vertical stiffness by 11 percent, the torsion stiffness by 6 percent).
+TEST(SideReactions, MatchAnIndependentEvaluationBetweenTheLimits) {
+  struct Case {
+    const char* what;
+    Real a0, nu, damping;
+    WeakZone weak;
+    EquivalentRadii radii;
+    CutOffFlags flags;
+    Z su, sw, psi_x, psi_y, eta;
+  } cases[] = {
+      {"no zone, a0 0.7", 0.7f, 0.35f, 0.05f, kNone, {1, 1.3f, 0.7f, 1.1f}, kNoFlags,
+       {3.86586585, 7.4162598}, {2.56707214, 5.04772486}, {2.11532054, 2.31333589}, {2.5222062, 1.01214083},
+       {10.7374928, 4.03782066}},
+      {"no zone, a0 9.5", 9.5f, 0.25f, 0.02f, kNone, {1, 0.8f, 1.2f, 1}, kNoFlags,
+       {3.71170698, 81.8673211}, {2.53389613, 59.8370524}, {1.35619882, 23.7578163}, {1.22463407, 35.7454045},
+       {8.86066016, 59.6382317}},
+      {"zone, a0 1.5", 1.5f, 0.4f, 0.05f, zone(0.4f, 0.1f, 0.3f), {1, 1.3f, 0.7f, 1.1f}, kNoFlags,
+       {9.35016369, 14.0369034}, {3.59613607, 8.73392927}, {1.91267618, 3.73505915}, {1.91267618, 3.73505915},
+       {8.98259669, 6.7820677}},
+      {"zone, a0 0.2, both cut-off flags", 0.2f, 0.3f, 0.05f, zone(0.6f, 0.08f, 0.5f), kCircle, {true, true},
+       {2.98245133, 0.16003395}, {2.07588247, 1.23809864}, {2.6123434, 0.314140597}, {2.6123434, 0.314140597},
+       {10.7368522, 0.910957723}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SideReactions s = side_reactions(c.a0, c.nu, c.damping, c.weak, c.radii, c.flags);
+    expect_near(s.su, c.su, 2e-6, "su");
+    expect_near(s.sw, c.sw, 2e-6, "sw");
+    expect_near(s.psi_x, c.psi_x, 2e-6, "psi_x");
+    expect_near(s.psi_y, c.psi_y, 2e-6, "psi_y");
+    expect_near(s.eta, c.eta, 2e-6, "eta");
+  }
+}
+
 TEST(SideReactions, ZoneWithoutStiffnessTransmitsNothing) {
   for (Real ratio : {0.0f, -0.5f}) {
     const SideReactions s = side_reactions(1, 0.3f, 0.05f, zone(ratio, 0.1f, 0.5f), kCircle, kNoFlags);
