@@ -166,7 +166,7 @@ const char* InteractingGroup::cap_matrix(const Matrix6& kp, Real omega, Matrix6&
 
   // The static factors stay in place for every frequency at or below the limit; the dynamic ones
   // change with each frequency. Solutions of earlier frequencies do not carry over the jump.
-  const Factors wanted = omega <= kStaticFactorLimit ? Factors::Static : Factors::Dynamic;
+  const Factors wanted = static_factors_hold(omega) ? Factors::Static : Factors::Dynamic;
   if (wanted != factors_)
     for (Direction& dir : direction_) dir.solver.restart();
   const bool dynamic = wanted == Factors::Dynamic, fill = dynamic || factors_ != Factors::Static;

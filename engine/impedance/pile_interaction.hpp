@@ -8,6 +8,7 @@
 // factors are given along the line of the pair (0 degrees) and across it (90 degrees).
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/numeric.hpp"
@@ -18,6 +19,14 @@ namespace korval::engine {
 // At and below this circular frequency (rad/s) the static factors hold; above it the dynamic
 // ones. The system's own switch: the factors jump there.
 inline constexpr Real kStaticFactorLimit = 10;
+
+// True when the static factors hold at circular frequency omega. A frequency grid in single
+// precision lands a few units in the last place beside its nominal values (0.1 + 99 x 0.1 gives
+// 10.000001, which the report prints as 10.0000), so a frequency within that rounding above the
+// limit is taken as the limit itself.
+inline bool static_factors_hold(Real omega) {
+  return omega <= kStaticFactorLimit * (1 + 4 * std::numeric_limits<Real>::epsilon());
+}
 
 // The pile-soil parameters of the interaction model, from the first layer's section, the mean
 // soil of all layers, the soil below the tips and the tip velocity.

@@ -14,6 +14,7 @@
 
 #include "engine/impedance/transfer.hpp"
 #include "engine/input/derived.hpp"
+#include "engine/response/frequency_grid.hpp"
 #include "interaction_fixture.hpp"
 
 namespace korval::engine {
@@ -235,6 +236,16 @@ TEST(InteractingGroup, FactorsSwitchAtTenRadiansPerSecond) {
   }
   // The dynamic factors start with their phase offsets: the vertical damping jumps.
   EXPECT_GT(std::abs(above(3, 3) - at(3, 3)), 1e-3f * std::abs(at(3, 3)));
+
+  // A sweep from 0.1 rad/s in steps of 0.1 reaches its 10 rad/s one rounding above 10 in single
+  // precision; the report prints 10.0000 there, and the static factors hold.
+  HarmonicLoad sweep;
+  sweep.w_max = 20, sweep.w_min = 0.1f, sweep.w_step = 0.1f;
+  const Real ten = harmonic_frequency(sweep, 100);
+  ASSERT_GT(ten, 10.0f);
+  cap(g, kp, 60);
+  const Matrix6 on_grid = cap(g, kp, ten);
+  for (int e = 0; e < 36; ++e) EXPECT_LE(std::abs(on_grid.a[e] - at.a[e]), 1e-6f * scale) << "entry " << e;
 }
 
 // Vertical piles fifty kilometres apart hardly interact: the cap is that of independent piles.

@@ -1,10 +1,12 @@
-// Interaction factors of pile pairs against values worked by hand from the fitted curves, and the
-// dynamic factors against the properties their construction promises: continuity where the fits
-// join, the decay beyond the fitted range, and the spacing and angle rules of the pair data.
+// Interaction factors of pile pairs against values worked from the fitted curves, by hand or in
+// double precision, and the dynamic factors against the properties their construction promises:
+// continuity where the fits join, the decay beyond the fitted range, and the spacing and angle
+// rules of the pair data.
 #include "engine/impedance/pile_interaction.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <complex>
@@ -65,6 +67,13 @@ TEST(StaticFactors, VerticalAgainstTheCurvesByHand) {
       // lambda = 4: u = -1, v clamped to 1, e = 0.41 (4 - 4) = 0; T = 1 + (0.37 - 0.201875) 0.5,
       // rho = 0.5: alpha = T B / 2 with B = (0.638 - 0.154 ln 4) 1.216.
       {"L/d 50, S 4, stiff pile, tapered", 4, 50, 1e4f, 10, 0.5f, 1.5f, 0.279800f},
+      // The other forms of the table, each evaluated from it in double precision.
+      {"L/d 25, S 15: far form, end-bearing", 15, 25, 300, 20, 0.35f, 1, 0.078102f},
+      {"L/d 50, S 12: far form, stiff pile", 12, 50, 5000, 3, 0.4f, 1, 0.259974f},
+      {"L/d 100, S 6: near form, stiff pile", 6, 100, 3000, 1, 0.3f, 1, 0.399511f},
+      {"L/d 10, S 14: far form, taper beyond 2", 14, 10, 200, 1, 0.45f, 3.5f, 0.231748f},
+      {"L/d 70, S 7: between 50 and 100, tapered, end-bearing", 7, 70, 50, 8, 0.25f, 1.6f, 0.252350f},
+      {"L/d 30, S 2.5: between 25 and 50, soft pile", 2.5f, 30, 30, 0.5f, 0.4f, 1, 0.321410f},
   };
   for (const Case& c : cases) {
     InteractionParameters p;
@@ -106,18 +115,55 @@ LateralFactors unit_lateral() {
   return f;
 }
 
+// The seven dynamic curves with unit static factors: vertical, then k = 1, 2, 3 along the pair and
+// across it.
+std::array<Cplx, 7> all_dynamic_curves(Real a0, Real s) {
+  const DynamicCurves c = dynamic_curves(a0);
+  Cplx along[3], across[3];
+  dynamic_lateral_factors(c, s, unit_lateral(), along, across);
+  return {dynamic_vertical_factor(c, s, 1), along[0], along[1], along[2], across[0], across[1], across[2]};
+}
+
+// At the fitted spacings every curve is its own fit: the amplitude polynomial and the phase
+// function of the table, minus the phase offset. Each value evaluated from the table in double
+// precision; a0 = 0.2, 0.7 and 0.95 reach every piece of the phase functions.
+TEST(DynamicFactors, AtTheFittedSpacingsAgainstTheTable) {
+  struct Case {
+    Real s, a0;
+    Cplx expected[7];
+  } cases[] = {
+      {2, 0.2f, {{0.833611f, -0.408453f}, {1.059743f, -0.150098f}, {1.173965f, -0.025397f}, {1.124210f, -0.038598f},
+                 {1.027850f, -0.340048f}, {1.233050f, -0.095418f}, {1.281513f, -0.103824f}}},
+      {2, 0.7f, {{0.229969f, -0.806122f}, {0.869233f, -0.705362f}, {1.223083f, -0.782199f}, {1.157665f, -0.772726f},
+                 {0.322426f, -1.196146f}, {0.753025f, -1.624255f}, {0.723718f, -1.714710f}}},
+      {2, 0.95f, {{-0.122135f, -0.824268f}, {0.624019f, -0.876687f}, {0.824830f, -1.120683f}, {0.772328f, -1.068061f},
+                 {-0.294961f, -1.255764f}, {-0.209396f, -1.760522f}, {-0.306941f, -1.755260f}}},
+      {5, 0.2f, {{0.377261f, -0.789039f}, {0.910337f, -0.502414f}, {1.259819f, -0.274044f}, {1.275522f, -0.228934f},
+                 {0.617953f, -0.781121f}, {1.396078f, -0.756944f}, {1.440054f, -0.547374f}}},
+      {5, 0.7f, {{-0.668183f, 0.231528f}, {-0.387603f, -0.960648f}, {-0.317826f, -1.807652f}, {-0.168318f, -1.806394f},
+                 {-1.621415f, 0.333588f}, {-3.928571f, 0.342007f}, {-4.021767f, -0.081161f}}},
+      {5, 0.95f, {{-0.042233f, 0.677692f}, {-0.735907f, -0.366708f}, {-1.394043f, -0.778609f}, {-1.241319f, -0.950013f},
+                 {-0.260666f, 1.767902f}, {-0.474993f, 4.342108f}, {-0.737170f, 4.334094f}}},
+      {10, 0.2f, {{-0.555631f, -0.714146f}, {0.460002f, -0.770023f}, {1.295378f, -0.812740f}, {1.387778f, -0.519197f},
+                 {-0.332438f, -0.938883f}, {0.506695f, -1.547814f}, {0.829277f, -1.183597f}}},
+      {10, 0.7f, {{0.443627f, -0.547522f}, {-0.540869f, 0.518003f}, {-2.346875f, 1.032735f}, {-2.500778f, 0.021401f},
+                 {1.485563f, -0.730321f}, {6.383442f, -0.314605f}, {5.871841f, 0.948470f}}},
+      {10, 0.95f, {{-0.610309f, 0.119431f}, {0.185288f, 0.301832f}, {0.785276f, 1.178306f}, {0.301807f, 1.960127f},
+                 {-1.663696f, -0.652336f}, {-5.428224f, -4.125258f}, {-5.022974f, -4.766813f}}},
+  };
+  for (const Case& c : cases) {
+    const std::array<Cplx, 7> got = all_dynamic_curves(c.a0, c.s);
+    for (int k = 0; k < 7; ++k)
+      EXPECT_LE(std::abs(got[k] - c.expected[k]), 2e-6f * std::max(1.0f, std::abs(c.expected[k])))
+          << "S " << c.s << " a0 " << c.a0 << " curve " << k << ": " << got[k];
+  }
+}
+
 // The fits are pieced together at S = 5 (and 10 for the vertical amplitude and alpha_1), at the
 // breaks of the phase functions and at a0 = 1; the factors may change slope there but must not
 // jump: the step across a joint is no larger than the steps beside it.
 TEST(DynamicFactors, ContinuousWhereTheFitsJoin) {
-  auto all = [](Real a0, Real s) {
-    const DynamicCurves c = dynamic_curves(a0);
-    Cplx along[3], across[3];
-    dynamic_lateral_factors(c, s, unit_lateral(), along, across);
-    std::array<Cplx, 7> v = {dynamic_vertical_factor(c, s, 1), along[0], along[1], along[2], across[0], across[1],
-                             across[2]};
-    return v;
-  };
+  auto all = all_dynamic_curves;
   struct Joint {
     Real a0, s;
     bool in_spacing;
