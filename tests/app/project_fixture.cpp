@@ -1,13 +1,12 @@
 #include "project_fixture.hpp"
 
-#include <stdlib.h>
-
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "components/ColumnTypes.hpp"
 #include "components/TableColumn.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace korval::app::testing {
 
@@ -137,8 +136,7 @@ void ExpectSameTables(const std::vector<std::string>& a, const std::vector<std::
 }
 
 ProjectTest::ProjectTest(const std::filesystem::path& parent) {
-  std::string templ = (parent / "korval-app-XXXXXX").string();
-  dir_ = mkdtemp(templ.data());
+  dir_ = korval::testing::NewTempFolder("korval-app", parent);
 }
 
 ProjectTest::~ProjectTest() {

@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/temp_folder.hpp"
+
 namespace korval::cli::testing {
 
 namespace fs = std::filesystem;
@@ -52,8 +54,7 @@ inline bool contains(const std::string& text, const std::string& part) { return 
 class Korv3 : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string templ = (fs::temp_directory_path() / "korv3-cli-XXXXXX").string();
-    dir_ = mkdtemp(templ.data());
+    dir_ = korval::testing::NewTempFolder("korv3-cli");
   }
   void TearDown() override { fs::remove_all(dir_); }
   fs::path copy_from(const fs::path& source, const std::string& as) {

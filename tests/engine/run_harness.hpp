@@ -15,6 +15,7 @@
 
 #include "app/EngineRun.hpp"
 #include "engine/run.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace korval::engine::testing {
 
@@ -50,8 +51,7 @@ inline std::int32_t core_entry(std::int32_t /*request*/) { return run_analysis(*
 class RunFolder {
  public:
   RunFolder() {
-    std::string templ = (std::filesystem::temp_directory_path() / "korv3-test-XXXXXX").string();
-    dir_ = mkdtemp(templ.data());
+    dir_ = korval::testing::NewTempFolder("korv3-test");
   }
   ~RunFolder() {
     std::error_code ec;

@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <string>
 
 #include "app/EngineRun.hpp"
 #include "app/dynlib.hpp"
 #include "graphics/ResultPlots.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace korval::graphics::testing {
 
@@ -37,8 +36,7 @@ inline std::filesystem::path RunExample(const std::filesystem::path& dir, const 
 class HarmonicExamplePlots : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::string templ = (std::filesystem::temp_directory_path() / "korval-plots-XXXXXX").string();
-    dir_ = mkdtemp(templ.data());
+    dir_ = korval::testing::NewTempFolder("korval-plots");
     const std::filesystem::path kvp = RunExample(dir_, "circular-halfspace.kvd", "compressor.kvd");
     plots_ = new TResultPlots;
     ASSERT_TRUE(plots_->LoadPlotData(kvp.string(), 2, true, true));

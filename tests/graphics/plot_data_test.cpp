@@ -1,7 +1,6 @@
 // Loading the engine's plot-data file into the eighteen result plots: files the engine writes
 // for the bundled examples, and small files that show each rule and each damaged field.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "app/dynlib.hpp"
 #include "graphics/ResultPlots.hpp"
 #include "tests/graphics/example_run.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace korval::graphics {
 namespace {
@@ -23,8 +23,7 @@ using P = TResultPlot;
 class PlotData : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string templ = (fs::temp_directory_path() / "korval-plots-XXXXXX").string();
-    dir_ = mkdtemp(templ.data());
+    dir_ = korval::testing::NewTempFolder("korval-plots");
   }
   void TearDown() override { fs::remove_all(dir_); }
 

@@ -12,6 +12,7 @@
 #include "app/widgets/RunAnalysis.hpp"
 #include "graphics/ResultPlots.hpp"
 #include "tests/components/widgets/widget_test_support.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace korval::app {
 namespace {
@@ -24,8 +25,7 @@ const QString kCompleted = "Computations are completed. Please, check output fil
 class RunAnalysis : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string templ = (fs::temp_directory_path() / "korval-run-XXXXXX").string();
-    dir_ = mkdtemp(templ.data());
+    dir_ = korval::testing::NewTempFolder("korval-run");
     project_ = dir_ / "compressor.kvd";
     fs::copy_file(fs::path(KORVAL_SOURCE_DIR) / "examples" / "circular-halfspace.kvd", project_);
     hooks_.SaveProject = [this] { return save_answer_; };

@@ -4,7 +4,6 @@
 // 16 = response); with PICTURE the saved picture of the window (legend drawn in) is written too.
 // PLOT-INDEX "amp" draws the footing amplitude plot instead, and its landscape page into the PNG
 // file PICTURE when given.
-#include <unistd.h>
 
 #include <QApplication>
 #include <QImage>
@@ -19,6 +18,7 @@
 #include "graphics/ResultPlots.hpp"
 #include "graphics/widgets/AmpPlot.hpp"
 #include "graphics/widgets/PlotForm.hpp"
+#include "tests/support/temp_folder.hpp"
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
@@ -29,8 +29,7 @@ int main(int argc, char** argv) {
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  std::string templ = (fs::temp_directory_path() / "korval-grab-XXXXXX").string();
-  const fs::path dir = mkdtemp(templ.data());
+  const fs::path dir = korval::testing::NewTempFolder("korval-grab");
   const fs::path project = dir / "compressor.kvd";
   fs::copy_file(fs::path(KORVAL_SOURCE_DIR) / "examples" / "circular-halfspace.kvd", project);
   app::TDynamicLibrary engine;
