@@ -80,7 +80,6 @@ bool flexibility_finite(const GroupFlexibility& f) {
 
 struct GroupSolver::Work {
   int piles = 0, per_pile = 1, order = 0, packed = 1;
-  long pairs = 0;
   int cap = GroupSolver::kIterations;
   Counts counts;
 
@@ -394,7 +393,6 @@ void GroupSolver::prepare(int piles, int per_pile) {
   w.per_pile = per_pile;
   w.order = piles * per_pile;
   w.packed = GroupFlexibility::packed(per_pile);
-  w.pairs = static_cast<long>(piles) * (piles - 1) / 2;
   w.counts = {};
   w.history = 0;
   const auto order = static_cast<std::size_t>(w.order);
@@ -413,7 +411,7 @@ GroupSolveResult GroupSolver::stiffness(const GroupFlexibility& f, const Real* b
   Work& w = *work_;
   assert(f.piles == w.piles && f.per_pile == w.per_pile && columns >= 1 && columns <= kMaxColumns);
   assert(f.own.size() == static_cast<std::size_t>(w.piles) * w.packed &&
-         f.split.size() == 2 * static_cast<std::size_t>(w.pairs) * w.packed);
+         f.split.size() == 2 * static_cast<std::size_t>(f.pairs()) * w.packed);
   ++w.counts.solves;
   // Identical rows make F singular even where the iteration would converge (B's rows for two
   // piles in one place are identical too).

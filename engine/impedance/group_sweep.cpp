@@ -4,6 +4,8 @@
 // same clone.
 #include "engine/impedance/group_sweep.hpp"
 
+#include "engine/impedance/group_flexibility.hpp"
+
 namespace korval::engine {
 namespace {
 
@@ -66,7 +68,7 @@ template <int M>
   const long pairs = static_cast<long>(n) * (n - 1) / 2;
   const std::size_t part = 2 * static_cast<std::size_t>(n);  // one lane
   for (int i = 0; i < n - 1; ++i) {
-    const long base = static_cast<long>(i) * (2L * n - i - 1) / 2;  // pair (i, i + 1)
+    const long base = GroupFlexibility::pair_index(n, i, i + 1);
     const int count = n - 1 - i, j = i + 1;
     Split a[3];
     for (int e = 0; e < (M == 1 ? 1 : 3); ++e) a[e] = {factors + 2 * e * pairs + base, factors + (2 * e + 1) * pairs + base};

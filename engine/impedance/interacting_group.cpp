@@ -56,7 +56,6 @@ void InteractingGroup::prepare(const InputModel& in) {
   params_ = interaction_parameters(in);
   prepare_pairs(in, params_, table_);
   dynamic_.assign(table_.spacings.size(), DynamicFactors{});
-
   batter_.assign(static_cast<std::size_t>(n), DirectionCosines{});
   battered_.assign(static_cast<std::size_t>(n), 0);
   for (int i = 0; i < n; ++i)
@@ -105,23 +104,18 @@ template <class Values>
 void InteractingGroup::fill_direction(int d, const Values* values) {
   GroupFlexibility& g = direction_[d].flexibility;
   const long pairs = g.pairs();
-  float* out = g.split.data();
-  auto put = [&](int e, long p, Cplx v) {
-    out[2 * e * pairs + p] = v.real();
-    out[(2 * e + 1) * pairs + p] = v.imag();
-  };
   const int entries = d == kVertical ? 1 : GroupFlexibility::packed(g.per_pile);
   for (long p = 0; p < pairs; ++p) {
     const PairData& pair = table_.pairs[static_cast<std::size_t>(p)];
     const Values& v = values[pair.spacing];
     if (d == kVertical) {
-      put(0, p, Cplx(vertical(v)));
+      g.set_factor(p, 0, Cplx(vertical(v)));
       continue;
     }
     const Real c2 = d == kLateralX ? pair.cos2 : pair.sin2, s2 = d == kLateralX ? pair.sin2 : pair.cos2;
     const auto* a = along(v);
     const auto* b = across(v);
-    for (int k = 0; k < entries; ++k) put(k, p, Cplx(at_angle(a[k], b[k], c2, s2)));
+    for (int k = 0; k < entries; ++k) g.set_factor(p, k, Cplx(at_angle(a[k], b[k], c2, s2)));
   }
 }
 
@@ -180,7 +174,6 @@ const char* InteractingGroup::cap_matrix(const Matrix6& kp, Real omega, Matrix6&
     Direction& dir = direction_[d];
     if (fill) fill_factors(d, dynamic);
     dir.solved = dir.solver.stiffness(dir.flexibility, dir.b.data(), 3, dir.part).ok;
-    for (int e = 0; dir.solved && e < 9; ++e) dir.solved = finite(dir.part[e]);
   });
 
   k.clear();
